@@ -1,0 +1,101 @@
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "conversion.h"
+
+namespace byteloom {
+namespace {
+
+constexpr std::uint8_t kNotADigit = 0xFF;
+
+// Value of every 8-bit character as a hexadecimal digit, kNotADigit otherwise.
+// One table look-up per character keeps the digit loop free of range branches.
+constexpr std::array<std::uint8_t, 256> kDigitValue = [] {
+  std::array<std::uint8_t, 256> table{};
+  table.fill(kNotADigit);
+  for (int i = 0; i < 10; ++i) table['0' + i] = static_cast<std::uint8_t>(i);
+  for (int i = 0; i < 6; ++i) {
+    table['A' + i] = static_cast<std::uint8_t>(10 + i);
+    table['a' + i] = static_cast<std::uint8_t>(10 + i);
+  }
+  return table;
+}();
+
+constexpr std::uint64_t kMaxPositive = 9223372036854775807ULL;  // 2^63 - 1
+constexpr std::size_t kMaxHexDigits = 16;
+// Any decimal with 20 significant digits is at least 10^19, beyond 2^63,
+// so 19 digits always fit the unsigned accumulator.
+constexpr std::size_t kMaxDecimalDigits = 19;
+
+std::uint8_t DigitValue(char c) { return kDigitValue[static_cast<unsigned char>(c)]; }
+
+std::string_view UpToFirstNul(std::string_view text) {
+  return text.substr(0, text.find('\0'));
+}
+
+std::string_view SkipLeading(std::string_view text, char c) {
+  const auto first = text.find_first_not_of(c);
+  return first == std::string_view::npos ? std::string_view{} : text.substr(first);
+}
+
+// Consumes a hexadecimal prefix; tells whether there was one.
+bool ConsumeHexPrefix(std::string_view& text) {
+  if (!text.empty() && (text[0] == '$' || text[0] == 'x' || text[0] == 'X')) {
+    text.remove_prefix(1);
+    return true;
+  }
+  if (text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+    text.remove_prefix(2);
+    return true;
+  }
+  return false;
+}
+
+// Reads `digits` (all of them, leading zeros already gone) into `magnitude`.
+// Fails on any character that is not a digit below `radix`.
+template <unsigned radix>
+bool AccumulateDigits(std::string_view digits, std::uint64_t& magnitude) {
+  std::uint64_t acc = 0;
+  for (const char c : digits) {
+    const std::uint8_t d = DigitValue(c);
+    if (d >= radix) return false;
+    acc = acc * radix + d;
+  }
+  magnitude = acc;
+  return true;
+}
+
+}  // namespace
+
+std::int64_t ParseInteger64(std::string_view text, std::int64_t defaultValue) {
+  text = SkipLeading(UpToFirstNul(text), ' ');
+
+  bool negative = false;
+  if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
+    negative = text[0] == '-';
+    text.remove_prefix(1);
+  }
+
+  const bool hex = ConsumeHexPrefix(text);
+  if (text.empty()) return defaultValue;
+
+  // Leading zeros count toward no limit; an all-zero text keeps nothing here.
+  const std::string_view significant = SkipLeading(text, '0');
+  std::uint64_t magnitude = 0;
+
+  if (hex) {
+    if (significant.size() > kMaxHexDigits) return defaultValue;
+    if (!AccumulateDigits<16>(significant, magnitude)) return defaultValue;
+    // Two's-complement pattern, negated modulo 2^64 under "-".
+    return static_cast<std::int64_t>(negative ? 0 - magnitude : magnitude);
+  }
+
+  if (significant.size() > kMaxDecimalDigits) return defaultValue;
+  if (!AccumulateDigits<10>(significant, magnitude)) return defaultValue;
+  if (magnitude > kMaxPositive + (negative ? 1 : 0)) return defaultValue;
+  // 0 - 2^63 wraps to the most negative value; the conversion is modular.
+  return static_cast<std::int64_t>(negative ? 0 - magnitude : magnitude);
+}
+
+}  // namespace byteloom

@@ -1,0 +1,46 @@
+// The key rules of the three entry fields and the commit that Enter sets off.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "entry_field.h"
+
+namespace byteloom {
+
+enum class FieldRole { Decimal, HexBigEndian, HexLittleEndian };
+
+inline constexpr KeyCode kBackspace = 8;
+inline constexpr KeyCode kEnter = 13;
+inline constexpr std::size_t kHexDigitCount = 16;
+
+// The most characters a user may enter into the field.
+std::size_t MaxLength(FieldRole role);
+
+// The indicator caption that typing into the field sets: "6" decimal, "5" hexadecimal.
+FieldText IndicatorCaption(FieldRole role);
+
+// Whether a character belongs to the field's notation.
+bool IsNotationCharacter(FieldRole role, KeyCode key);
+
+// The text as the parse reads it: every character beyond 7 bits becomes one
+// that the parse rejects, so nothing outside ASCII can ever count as a digit.
+std::string ToParseText(const FieldText& text);
+
+struct KeyRuleTarget {
+  EntryFields fields;
+  DirectionIndicator& indicator;
+  std::int64_t& currentValue;
+};
+
+// Runs before the field acts on a typed character. Backspace and notation
+// characters set the indicator and pass; Enter commits and passes; every other
+// code is discarded by setting `key` to 0.
+void ApplyKeyRule(FieldRole role, KeyCode& key, const KeyRuleTarget& target);
+
+// Converts the field's text to the value, stores it and shows its other two
+// forms; ends with the committed field's whole text selected.
+void Commit(FieldRole role, const EntryFields& fields, std::int64_t& currentValue);
+
+}  // namespace byteloom

@@ -1,0 +1,36 @@
+#include "application.h"
+
+#include <QMessageBox>
+
+#include <exception>
+
+#include "form_layout.h"
+
+namespace byteloom {
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+  const QString title = QString::fromUtf8(layout::kTitle.data(), layout::kTitle.size());
+  setApplicationName(title);
+  setApplicationDisplayName(title);
+  setDesktopFileName(QStringLiteral("org.example.Byteloom"));
+}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (const std::exception& error) {
+    showError(QString::fromLocal8Bit(error.what()));
+  } catch (...) {
+    showError(QStringLiteral("Unknown error"));
+  }
+  return false;
+}
+
+void Application::showError(const QString& message) {
+  QMessageBox box(QMessageBox::Critical, applicationDisplayName(), message, QMessageBox::Ok,
+                  activeWindow());
+  box.setObjectName(QStringLiteral("errorBox"));
+  box.exec();
+}
+
+}  // namespace byteloom

@@ -1,0 +1,182 @@
+#include "main_form.h"
+
+#include <QIcon>
+#include <QPalette>
+
+#include <stdexcept>
+
+#include "field_commands.h"
+#include "fonts.h"
+#include "form_builder.h"
+#include "form_layout.h"
+
+TfrmMain* frmMain = nullptr;
+std::int64_t CurrentValue = 0;
+
+namespace {
+
+using byteloom::FieldRole;
+namespace layout = byteloom::layout;
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+TfrmMain::TfrmMain(QWidget* parent)
+    : QWidget(parent,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
+  setObjectName(QStringLiteral("frmMain"));
+  setWindowTitle(FromUtf8(layout::kTitle));
+  setWindowIcon(QIcon(QStringLiteral(":/byteloom/icons/byteloom-32.png")));
+  setFont(byteloom::FormFont());
+  QPalette buttonFace = palette();
+  buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
+  setPalette(buttonFace);
+  setAutoFillBackground(true);
+  move(layout::kWindow.left, layout::kWindow.top);
+  setFixedSize(layout::kWindow.clientWidth, layout::kWindow.clientHeight);
+
+  byteloom::BuildComponents(*this);
+  bindComponents();
+  setTabOrder(edtDec, edtHex);
+  setTabOrder(edtHex, edtHexLittleEndian);
+
+  tmrMain = new QTimer(this);
+  tmrMain->setObjectName(QStringLiteral("tmrMain"));
+  tmrMain->setInterval(layout::kFoldDelayMs);
+  linkEvents();
+  tmrMain->start();
+  edtDec->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void TfrmMain::bindComponents() {
+  const auto component = [this]<typename T>(T*& member, const char* name) {
+    member = findChild<T*>(QString::fromLatin1(name));
+    if (member == nullptr) throw std::logic_error(std::string("missing component ") + name);
+  };
+  component(lblDec, "lblDec");
+  component(edtDec, "edtDec");
+  component(lblHex, "lblHex");
+  component(edtHex, "edtHex");
+  component(lblDirIcon, "lblDirIcon");
+  component(lblHexLittleEndian, "lblHexLittleEndian");
+  component(edtHexLittleEndian, "edtHexLittleEndian");
+  component(lblC1, "lblC1");
+  component(lblC2, "lblC2");
+  component(lblC3, "lblC3");
+  component(lblC4, "lblC4");
+  component(lblC5, "lblC5");
+  component(lblC6, "lblC6");
+  component(lblC7, "lblC7");
+  component(lblC8, "lblC8");
+  component(btnCopyHexAll, "btnCopyHexAll");
+  component(btnCopyHexSel, "btnCopyHexSel");
+  component(btnCopyHexLEAll, "btnCopyHexLEAll");
+  component(btnCopyHexLESel, "btnCopyHexLESel");
+  component(pnlMain, "pnlMain");
+  component(imgMain, "imgMain");
+  component(lblURL, "lblURL");
+  component(lblCompanyName, "lblCompanyName");
+  component(lblMobile, "lblMobile");
+  component(lblADs, "lblADs");
+  component(btnAbout, "btnAbout");
+}
+
+void TfrmMain::linkEvents() {
+  using byteloom::CellLabel;
+  using byteloom::LineField;
+  connect(edtDec, &LineField::KeyPress, this, &TfrmMain::edtDecKeyPress);
+  connect(edtHex, &LineField::KeyPress, this, &TfrmMain::edtHexKeyPress);
+  connect(edtHexLittleEndian, &LineField::KeyPress, this, &TfrmMain::edtHexLittleEndianKeyPress);
+  connect(edtDec, &LineField::Click, this, &TfrmMain::edtDecClick);
+  connect(edtHex, &LineField::Click, this, &TfrmMain::edtHexClick);
+  connect(edtHexLittleEndian, &LineField::Click, this, &TfrmMain::edtHexLittleEndianClick);
+
+  connect(lblC1, &CellLabel::Click, this, &TfrmMain::lblC1Click);
+  connect(lblC2, &CellLabel::Click, this, &TfrmMain::lblC2Click);
+  connect(lblC3, &CellLabel::Click, this, &TfrmMain::lblC3Click);
+  connect(lblC4, &CellLabel::Click, this, &TfrmMain::lblC4Click);
+  connect(lblC5, &CellLabel::Click, this, &TfrmMain::lblC5Click);
+  connect(lblC6, &CellLabel::Click, this, &TfrmMain::lblC6Click);
+  connect(lblC7, &CellLabel::Click, this, &TfrmMain::lblC7Click);
+  connect(lblC8, &CellLabel::Click, this, &TfrmMain::lblC8Click);
+  connect(lblC1, &CellLabel::DblClick, this, &TfrmMain::lblC1DblClick);
+  connect(lblC2, &CellLabel::DblClick, this, &TfrmMain::lblC2DblClick);
+  connect(lblC3, &CellLabel::DblClick, this, &TfrmMain::lblC3DblClick);
+  connect(lblC4, &CellLabel::DblClick, this, &TfrmMain::lblC4DblClick);
+  connect(lblC5, &CellLabel::DblClick, this, &TfrmMain::lblC5DblClick);
+  connect(lblC6, &CellLabel::DblClick, this, &TfrmMain::lblC6DblClick);
+  connect(lblC7, &CellLabel::DblClick, this, &TfrmMain::lblC7DblClick);
+  connect(lblC8, &CellLabel::DblClick, this, &TfrmMain::lblC8DblClick);
+
+  const auto onClick = [this](QToolButton* button, void (TfrmMain::*handler)(QObject*)) {
+    connect(button, &QToolButton::clicked, this, [this, button, handler] { (this->*handler)(button); });
+  };
+  onClick(btnCopyHexAll, &TfrmMain::btnCopyHexAllClick);
+  onClick(btnCopyHexSel, &TfrmMain::btnCopyHexSelClick);
+  onClick(btnCopyHexLEAll, &TfrmMain::btnCopyHexLEAllClick);
+  onClick(btnCopyHexLESel, &TfrmMain::btnCopyHexLESelClick);
+  onClick(btnAbout, &TfrmMain::btnAboutClick);
+  connect(tmrMain, &QTimer::timeout, this, [this] { tmrMainTimer(tmrMain); });
+}
+
+byteloom::KeyRuleTarget TfrmMain::keyRuleTarget() {
+  return {{*edtDec, *edtHex, *edtHexLittleEndian}, *lblDirIcon, CurrentValue};
+}
+
+void TfrmMain::edtDecKeyPress(QObject*, char32_t& Key) {
+  byteloom::ApplyKeyRule(FieldRole::Decimal, Key, keyRuleTarget());
+}
+void TfrmMain::edtHexKeyPress(QObject*, char32_t& Key) {
+  byteloom::ApplyKeyRule(FieldRole::HexBigEndian, Key, keyRuleTarget());
+}
+void TfrmMain::edtHexLittleEndianKeyPress(QObject*, char32_t& Key) {
+  byteloom::ApplyKeyRule(FieldRole::HexLittleEndian, Key, keyRuleTarget());
+}
+
+void TfrmMain::lblC1Click(QObject*) { byteloom::SelectInField(*edtHex, 0, 4); }
+void TfrmMain::lblC2Click(QObject*) { byteloom::SelectInField(*edtHex, 4, 4); }
+void TfrmMain::lblC3Click(QObject*) { byteloom::SelectInField(*edtHex, 8, 4); }
+void TfrmMain::lblC4Click(QObject*) { byteloom::SelectInField(*edtHex, 12, 4); }
+void TfrmMain::lblC1DblClick(QObject*) { byteloom::SelectInField(*edtHex, 0, 8); }
+void TfrmMain::lblC2DblClick(QObject*) { byteloom::SelectInField(*edtHex, 0, 8); }
+void TfrmMain::lblC3DblClick(QObject*) { byteloom::SelectInField(*edtHex, 8, 8); }
+void TfrmMain::lblC4DblClick(QObject*) { byteloom::SelectInField(*edtHex, 8, 8); }
+void TfrmMain::lblC5Click(QObject*) { byteloom::SelectInField(*edtHexLittleEndian, 0, 4); }
+void TfrmMain::lblC6Click(QObject*) { byteloom::SelectInField(*edtHexLittleEndian, 4, 4); }
+void TfrmMain::lblC7Click(QObject*) { byteloom::SelectInField(*edtHexLittleEndian, 8, 4); }
+void TfrmMain::lblC8Click(QObject*) { byteloom::SelectInField(*edtHexLittleEndian, 12, 4); }
+void TfrmMain::lblC5DblClick(QObject*) { byteloom::SelectInField(*edtHexLittleEndian, 0, 8); }
+void TfrmMain::lblC6DblClick(QObject*) { byteloom::SelectInField(*edtHexLittleEndian, 0, 8); }
+void TfrmMain::lblC7DblClick(QObject*) { byteloom::SelectInField(*edtHexLittleEndian, 8, 8); }
+void TfrmMain::lblC8DblClick(QObject*) { byteloom::SelectInField(*edtHexLittleEndian, 8, 8); }
+
+void TfrmMain::btnCopyHexAllClick(QObject*) { byteloom::CopyAll(*edtHex); }
+void TfrmMain::btnCopyHexSelClick(QObject*) { byteloom::CopySelection(*edtHex); }
+void TfrmMain::btnCopyHexLEAllClick(QObject*) { byteloom::CopyAll(*edtHexLittleEndian); }
+void TfrmMain::btnCopyHexLESelClick(QObject*) { byteloom::CopySelection(*edtHexLittleEndian); }
+
+void TfrmMain::edtHexClick(QObject*) { byteloom::FocusAndSelectAll(*edtHex); }
+void TfrmMain::edtHexLittleEndianClick(QObject*) { byteloom::FocusAndSelectAll(*edtHexLittleEndian); }
+void TfrmMain::edtDecClick(QObject*) { byteloom::FocusAndSelectAll(*edtDec); }
+
+void TfrmMain::tmrMainTimer(QObject*) {
+  tmrMain->stop();  // the panel folds away once in the program's life
+  setClientHeight(layout::kWindow.foldedHeight);
+  btnAbout->setVisible(true);
+}
+
+void TfrmMain::btnAboutClick(QObject*) {
+  if (height() == layout::kWindow.foldedHeight) {
+    setClientHeight(layout::kWindow.unfoldedHeight);
+    btnAbout->setText(FromUtf8(layout::kAboutCaptionUnfolded));
+  } else {
+    setClientHeight(layout::kWindow.foldedHeight);
+    btnAbout->setText(FromUtf8(layout::kAboutCaptionFolded));
+  }
+}
+
+void TfrmMain::setClientHeight(int height) { setFixedSize(width(), height); }
