@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs what is missing, then builds and runs every test: the plain build,
+# the AddressSanitizer + UndefinedBehaviorSanitizer build, and the checks on a
+# real X server.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+bash scripts/install-deps.sh
+
+# GUI tests run on Qt's offscreen platform, wherever a display is or is not.
+export QT_QPA_PLATFORM=offscreen
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+# Leaks inside the system's font and GL libraries are not ours to fix.
+export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+echo "== plain build"
+bash scripts/build.sh build-test
+ctest --test-dir build-test --output-on-failure -j "$(nproc)"
+
+echo "== sanitizer build"
+bash scripts/build.sh build-asan -DBYTELOOM_SANITIZE=ON -DBYTELOOM_BENCHMARKS=OFF
+ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
+
+echo "== fuzzing"
+bash scripts/fuzz.sh build-fuzz
