@@ -170,9 +170,12 @@ void LineField::mouseReleaseEvent(QMouseEvent* event) {
 void LineField::contextMenuEvent(QContextMenuEvent* event) {
   QMenu* menu = createStandardContextMenu();
   menu->setAttribute(Qt::WA_DeleteOnClose);
-  if (QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
-    paste->disconnect(this);
-    connect(paste, &QAction::triggered, this, [this] { pasteFrom(QClipboard::Clipboard); });
+  // The menu's own paste ignores MaxLength; its action is known by QLineEdit's own caption.
+  const QString pasteCaption = QLineEdit::tr("&Paste");
+  for (QAction* action : menu->actions()) {
+    if (action->text().section(QLatin1Char('\t'), 0, 0) != pasteCaption) continue;
+    action->disconnect(this);
+    connect(action, &QAction::triggered, this, [this] { pasteFrom(QClipboard::Clipboard); });
   }
   menu->popup(event->globalPos());
 }

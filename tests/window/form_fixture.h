@@ -1,0 +1,67 @@
+// Shared pieces of the window tests: the test program's start-up with the
+// real application object, and a freshly built, shown and active window.
+#pragma once
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPoint>
+#include <QTest>
+#include <QWindow>
+
+#include <memory>
+
+#include "application.h"
+#include "form_layout.h"
+#include "main_form.h"
+
+// Runs a Qt Test class under byteloom::Application, so that errors escaping a
+// handler take the program's own path.
+#define BYTELOOM_GUI_TEST_MAIN(TestClass)              \
+  int main(int argc, char** argv) {                    \
+    byteloom::Application application(argc, argv);     \
+    TestClass test;                                    \
+    return QTest::qExec(&test, argc, argv);            \
+  }
+
+namespace byteloom::testing {
+
+// Builds the window the way start-up does; every test starts from zero.
+class FormFixture {
+ public:
+  bool open() {
+    CurrentValue = 0;
+    form_ = std::make_unique<TfrmMain>();
+    frmMain = form_.get();
+    form_->show();
+    return QTest::qWaitForWindowActive(form_.get());
+  }
+  void close() {
+    frmMain = nullptr;
+    form_.reset();
+  }
+  TfrmMain& operator*() const { return *form_; }
+  TfrmMain* operator->() const { return form_.get(); }
+  TfrmMain* get() const { return form_.get(); }
+
+  // Real mouse events through the window, at client coordinates.
+  void click(QPoint at) const { QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, at); }
+  void doubleClick(QPoint at) const {
+    QTest::mouseDClick(form_->windowHandle(), Qt::LeftButton, {}, at);
+  }
+
+ private:
+  std::unique_ptr<TfrmMain> form_;
+};
+
+inline QString clipboardText() { return QGuiApplication::clipboard()->text(); }
+inline void setClipboardText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+
+inline const layout::Component& componentNamed(std::string_view name) {
+  for (const auto& component : layout::kComponents) {
+    if (component.name == name) return component;
+  }
+  qFatal("no component %s in the layout", std::string(name).c_str());
+}
+
+}  // namespace byteloom::testing
