@@ -1,0 +1,62 @@
+# A private X server with a window manager, for scripts that drive the real
+# program. Source this file, then:
+#   xvfb_start [WIDTHxHEIGHTxDEPTH]   # exports DISPLAY; stops everything on EXIT
+#   some_program & xvfb_stop_on_exit $!
+# A caller that needs its own EXIT trap calls xvfb_stop from it.
+
+_xvfb_pids=()       # started here or handed over; stopped in reverse order
+_xvfb_scratch=""
+
+# Adds a process (the program under test, say) to what xvfb_stop ends first.
+xvfb_stop_on_exit() {
+  _xvfb_pids+=("$1")
+}
+
+xvfb_stop() {
+  local i pid
+  for ((i = ${#_xvfb_pids[@]} - 1; i >= 0; i--)); do
+    pid=${_xvfb_pids[i]}
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  _xvfb_pids=()
+  [[ -n $_xvfb_scratch ]] && rm -rf "$_xvfb_scratch"
+  _xvfb_scratch=""
+}
+
+# Waits up to $1 tenths of a second for the command after it to succeed.
+_xvfb_wait_for() {
+  local tenths=$1
+  shift
+  until "$@" >/dev/null 2>&1; do
+    ((tenths-- > 0)) || return 1
+    sleep 0.1
+  done
+}
+
+_xvfb_display_written() { [[ -s $_xvfb_scratch/display ]]; }
+_xvfb_wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+
+xvfb_start() {
+  local screen=${1:-1280x1024x24}
+  trap xvfb_stop EXIT
+  _xvfb_scratch=$(mktemp -d)
+  # -displayfd: the server picks a free display and writes its number once it accepts clients.
+  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$_xvfb_scratch/display" \
+    >"$_xvfb_scratch/xvfb.log" 2>&1 &
+  xvfb_stop_on_exit $!
+  if ! _xvfb_wait_for 100 _xvfb_display_written; then
+    echo "xvfb.sh: Xvfb did not start:" >&2
+    cat "$_xvfb_scratch/xvfb.log" >&2
+    return 1
+  fi
+  export DISPLAY=":$(head -n 1 "$_xvfb_scratch/display")"
+
+  openbox --sm-disable >"$_xvfb_scratch/openbox.log" 2>&1 &
+  xvfb_stop_on_exit $!
+  if ! _xvfb_wait_for 100 _xvfb_wm_running; then
+    echo "xvfb.sh: openbox did not start on $DISPLAY:" >&2
+    cat "$_xvfb_scratch/openbox.log" >&2
+    return 1
+  fi
+}
