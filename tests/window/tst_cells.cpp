@@ -1,0 +1,274 @@
+// The group cells, the click into a field and the copy buttons, driven by
+// real mouse events at window coordinates.
+#include <QMimeData>
+
+#include "form_fixture.h"
+
+using byteloom::LineField;
+using byteloom::testing::clipboardText;
+using byteloom::testing::componentNamed;
+using byteloom::testing::FormFixture;
+using byteloom::testing::setClipboardText;
+
+namespace {
+
+enum class Strip { Top, Bottom };
+enum class Action { Click, DoubleClick };
+
+// A point on a cell's visible strip: 8 px above its field or 20 px below it.
+QPoint StripPoint(std::string_view cell, Strip strip) {
+  const auto& rect = componentNamed(cell).rect;
+  return {rect.left + rect.width / 2, strip == Strip::Top ? rect.top + 4 : rect.top + rect.height - 8};
+}
+
+QPoint CentreOf(std::string_view name) {
+  const auto& rect = componentNamed(name).rect;
+  return {rect.left + rect.width / 2, rect.top + rect.height / 2};
+}
+
+const QString kBigEndian = QStringLiteral("0123456789ABCDEF");
+const QString kLittleEndian = QStringLiteral("EFCDAB8967452301");
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Strip)
+Q_DECLARE_METATYPE(Action)
+
+class TestCells : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { QVERIFY(form_.open()); }
+  void cleanup() { form_.close(); }
+
+  void cellSelectsGroup_data();
+  void cellSelectsGroup();
+  void pressOnCoveredMiddleIsFieldClick();
+  void fieldClickSelectsWholeText_data();
+  void fieldClickSelectsWholeText();
+  void pressInFieldReleasedOutsideIsNoClick();
+  void copyButtons_data();
+  void copyButtons();
+  void copySelectionFromFieldWithoutFocus();
+  void copyAllLeavesOtherFieldAlone();
+  void copyAllThenCopySelection();
+  void doubleClickOnCopyButtonRunsCommandTwice();
+  void groupSurvivesWindowSwitch();
+
+ private:
+  void fillHexFields() const {
+    form_->edtHex->SetText(kBigEndian.toStdU16String());
+    form_->edtHexLittleEndian->SetText(kLittleEndian.toStdU16String());
+  }
+  LineField* field(const QString& name) const { return form_->findChild<LineField*>(name); }
+  FormFixture form_;
+};
+
+void TestCells::cellSelectsGroup_data() {
+  QTest::addColumn<QString>("cell");
+  QTest::addColumn<Strip>("strip");
+  QTest::addColumn<Action>("action");
+  QTest::addColumn<QString>("field");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("selected");
+  QTest::addColumn<int>("caret");
+
+  struct Case {
+    const char* cell;
+    const char* field;
+    Action action;
+    const char* fullSelection;   // in the 16-digit text
+    int fullCaret;
+    const char* shortSelection;  // in the six characters "ABCDEF"
+    int shortCaret;
+  };
+  const Case cases[] = {
+      {"lblC1", "edtHex", Action::Click, "0123", 4, "ABCD", 4},
+      {"lblC2", "edtHex", Action::Click, "4567", 8, "EF", 6},
+      {"lblC3", "edtHex", Action::Click, "89AB", 12, "", 6},
+      {"lblC4", "edtHex", Action::Click, "CDEF", 16, "", 6},
+      {"lblC1", "edtHex", Action::DoubleClick, "01234567", 8, "ABCDEF", 6},
+      {"lblC2", "edtHex", Action::DoubleClick, "01234567", 8, "ABCDEF", 6},
+      {"lblC3", "edtHex", Action::DoubleClick, "89ABCDEF", 16, "", 6},
+      {"lblC4", "edtHex", Action::DoubleClick, "89ABCDEF", 16, "", 6},
+      {"lblC5", "edtHexLittleEndian", Action::Click, "EFCD", 4, "ABCD", 4},
+      {"lblC6", "edtHexLittleEndian", Action::Click, "AB89", 8, "EF", 6},
+      {"lblC7", "edtHexLittleEndian", Action::Click, "6745", 12, "", 6},
+      {"lblC8", "edtHexLittleEndian", Action::Click, "2301", 16, "", 6},
+      {"lblC5", "edtHexLittleEndian", Action::DoubleClick, "EFCDAB89", 8, "ABCDEF", 6},
+      {"lblC6", "edtHexLittleEndian", Action::DoubleClick, "EFCDAB89", 8, "ABCDEF", 6},
+      {"lblC7", "edtHexLittleEndian", Action::DoubleClick, "67452301", 16, "", 6},
+      {"lblC8", "edtHexLittleEndian", Action::DoubleClick, "67452301", 16, "", 6},
+  };
+  for (const Case& c : cases) {
+    const bool isDouble = c.action == Action::DoubleClick;
+    const char* verb = isDouble ? "double click" : "click";
+    const QString full = QString::fromLatin1(c.field) == QStringLiteral("edtHex") ? kBigEndian : kLittleEndian;
+    // Alternate the strips so that both take the mouse.
+    const Strip strip = isDouble ? Strip::Bottom : Strip::Top;
+    QTest::addRow("%s %s, committed", c.cell, verb)
+        << c.cell << strip << c.action << c.field << full << c.fullSelection << c.fullCaret;
+    QTest::addRow("%s %s, short text", c.cell, verb)
+        << c.cell << (isDouble ? Strip::Top : Strip::Bottom) << c.action << c.field << "ABCDEF"
+        << c.shortSelection << c.shortCaret;
+    QTest::addRow("%s %s, empty", c.cell, verb) << c.cell << strip << c.action << c.field << "" << "" << 0;
+  }
+}
+
+void TestCells::cellSelectsGroup() {
+  QFETCH(QString, cell);
+  QFETCH(Strip, strip);
+  QFETCH(Action, action);
+  QFETCH(QString, field);
+  QFETCH(QString, text);
+  QFETCH(QString, selected);
+  QFETCH(int, caret);
+
+  LineField* target = this->field(field);
+  target->SetText(text.toStdU16String());
+  form_->edtDec->setFocus();  // the cell takes the focus over from another field
+
+  const QPoint at = StripPoint(cell.toStdString(), strip);
+  QCOMPARE(form_->childAt(at)->objectName(), cell);
+  if (action == Action::Click) {
+    form_.click(at);
+  } else {
+    form_.doubleClick(at);
+  }
+
+  QCOMPARE(QApplication::focusWidget(), target);
+  QCOMPARE(target->selectedText(), selected);
+  QCOMPARE(target->cursorPosition(), caret);
+  QCOMPARE(target->text(), text);
+  QCOMPARE(CurrentValue, 0);
+}
+
+void TestCells::pressOnCoveredMiddleIsFieldClick() {
+  fillHexFields();
+  const QPoint middle = CentreOf("lblC3");
+  QCOMPARE(form_->childAt(middle), form_->edtHex);
+  form_.click(middle);
+  QCOMPARE(QApplication::focusWidget(), form_->edtHex);
+  QCOMPARE(form_->edtHex->selectedText(), kBigEndian);
+}
+
+void TestCells::fieldClickSelectsWholeText_data() {
+  QTest::addColumn<QString>("field");
+  QTest::addColumn<QPoint>("offset");  // inside the field
+  QTest::newRow("decimal, left end") << "edtDec" << QPoint(2, 10);
+  QTest::newRow("decimal, right of text") << "edtDec" << QPoint(200, 10);
+  QTest::newRow("hex, middle") << "edtHex" << QPoint(56, 10);
+  QTest::newRow("little-endian, right end") << "edtHexLittleEndian" << QPoint(110, 10);
+}
+
+void TestCells::fieldClickSelectsWholeText() {
+  QFETCH(QString, field);
+  QFETCH(QPoint, offset);
+  fillHexFields();
+  form_->edtDec->SetText(u"-1234");
+  LineField* target = this->field(field);
+  target->setFocus(Qt::MouseFocusReason);
+  target->setSelection(1, 2);
+  form_.click(target->mapTo(form_.get(), offset));
+  QCOMPARE(target->selectedText(), target->text());
+}
+
+void TestCells::pressInFieldReleasedOutsideIsNoClick() {
+  fillHexFields();
+  auto* window = form_->windowHandle();
+  const QPoint start = form_->edtHex->mapTo(form_.get(), QPoint(15, 10));
+  QTest::mousePress(window, Qt::LeftButton, {}, start);
+  QTest::mouseMove(window, QPoint(20, 10));
+  QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(20, 10));
+  QVERIFY(form_->edtHex->selectedText() != kBigEndian);
+}
+
+void TestCells::copyButtons_data() {
+  QTest::addColumn<QString>("button");
+  QTest::addColumn<QString>("cell");  // clicked first, if any
+  QTest::addColumn<QString>("hexText");
+  QTest::addColumn<QString>("copied");
+
+  const QString before = QStringLiteral("clipboard before");
+  QTest::newRow("copy all, big-endian") << "btnCopyHexAll" << "" << kBigEndian << kBigEndian;
+  QTest::newRow("copy all, little-endian") << "btnCopyHexLEAll" << "" << kBigEndian << kLittleEndian;
+  QTest::newRow("copy group, big-endian") << "btnCopyHexSel" << "lblC4" << kBigEndian << "CDEF";
+  QTest::newRow("copy group, little-endian") << "btnCopyHexLESel" << "lblC6" << kBigEndian << "AB89";
+  QTest::newRow("copy all of empty field") << "btnCopyHexAll" << "" << "" << before;
+  QTest::newRow("copy nothing selected") << "btnCopyHexSel" << "" << kBigEndian << before;
+  QTest::newRow("copy caret past short text") << "btnCopyHexSel" << "lblC3" << "ABCDEF" << before;
+  QTest::newRow("copy empty field's group") << "btnCopyHexSel" << "lblC1" << "" << before;
+}
+
+void TestCells::copyButtons() {
+  QFETCH(QString, button);
+  QFETCH(QString, cell);
+  QFETCH(QString, hexText);
+  QFETCH(QString, copied);
+
+  form_->edtHex->SetText(hexText.toStdU16String());
+  form_->edtHexLittleEndian->SetText(kLittleEndian.toStdU16String());
+  setClipboardText(QStringLiteral("clipboard before"));
+  if (!cell.isEmpty()) form_.click(StripPoint(cell.toStdString(), Strip::Top));
+  QWidget* focusBefore = QApplication::focusWidget();
+
+  form_.click(CentreOf(button.toStdString()));
+
+  QCOMPARE(clipboardText(), copied);
+  QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasHtml());
+  QCOMPARE(QApplication::focusWidget(), focusBefore);  // the buttons never take the focus
+}
+
+void TestCells::copySelectionFromFieldWithoutFocus() {
+  fillHexFields();
+  form_.click(StripPoint("lblC3", Strip::Top));
+  form_.click(StripPoint("lblC5", Strip::Bottom));
+  QCOMPARE(QApplication::focusWidget(), form_->edtHexLittleEndian);
+  form_.click(CentreOf("btnCopyHexSel"));
+  QCOMPARE(clipboardText(), QStringLiteral("89AB"));
+  QCOMPARE(form_->edtHexLittleEndian->selectedText(), QStringLiteral("EFCD"));
+}
+
+void TestCells::copyAllLeavesOtherFieldAlone() {
+  fillHexFields();
+  form_.click(StripPoint("lblC2", Strip::Bottom));
+  form_.click(CentreOf("btnCopyHexLEAll"));
+  QCOMPARE(clipboardText(), kLittleEndian);
+  QCOMPARE(QApplication::focusWidget(), form_->edtHex);
+  QCOMPARE(form_->edtHex->selectionStart(), 4);
+  QCOMPARE(form_->edtHex->selectedText(), QStringLiteral("4567"));
+  QCOMPARE(form_->edtHexLittleEndian->selectedText(), kLittleEndian);
+}
+
+void TestCells::copyAllThenCopySelection() {
+  fillHexFields();
+  form_.click(CentreOf("btnCopyHexAll"));
+  setClipboardText(QString());
+  form_.click(CentreOf("btnCopyHexSel"));
+  QCOMPARE(clipboardText(), kBigEndian);
+}
+
+void TestCells::doubleClickOnCopyButtonRunsCommandTwice() {
+  fillHexFields();
+  form_.click(StripPoint("lblC1", Strip::Top));
+  int changes = 0;
+  connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [&changes] { ++changes; });
+  form_.doubleClick(CentreOf("btnCopyHexSel"));
+  QCOMPARE(clipboardText(), QStringLiteral("0123"));
+  QCOMPARE(changes, 2);  // the command runs once per click of the double click
+}
+
+void TestCells::groupSurvivesWindowSwitch() {
+  fillHexFields();
+  form_.click(StripPoint("lblC7", Strip::Top));
+  QWidget other;
+  other.show();
+  QVERIFY(QTest::qWaitForWindowActive(&other));
+  form_->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  QCoreApplication::processEvents();
+  QCOMPARE(form_->edtHexLittleEndian->selectedText(), QStringLiteral("6745"));
+}
+
+BYTELOOM_GUI_TEST_MAIN(TestCells)
+#include "tst_cells.moc"
