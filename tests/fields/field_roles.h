@@ -1,0 +1,31 @@
+// Naming and printing of the three fields for parameterised tests.
+#pragma once
+
+#include <array>
+#include <ostream>
+#include <string>
+
+#include "key_rules.h"
+
+namespace byteloom {
+
+inline constexpr std::array<FieldRole, 3> kAllRoles = {
+    FieldRole::Decimal, FieldRole::HexBigEndian, FieldRole::HexLittleEndian};
+inline constexpr std::array<FieldRole, 2> kHexRoles = {FieldRole::HexBigEndian,
+                                                       FieldRole::HexLittleEndian};
+
+inline std::string RoleName(FieldRole role) {
+  switch (role) {
+    case FieldRole::Decimal:
+      return "Dec";
+    case FieldRole::HexBigEndian:
+      return "Hex";
+    case FieldRole::HexLittleEndian:
+      return "HexLe";
+  }
+  return "Unknown";
+}
+
+inline void PrintTo(FieldRole role, std::ostream* out) { *out << RoleName(role); }
+
+}  // namespace byteloom
