@@ -16,11 +16,17 @@
 #include "key_rules.h"
 
 namespace byteloom {
+namespace {
+
+constexpr int kLineEditInnerMargin = 2;
+
+}  // namespace
 
 LineField::LineField(QWidget* parent) : QLineEdit(parent), focusedPalette_(palette()) {
   setFrame(false);
-  setTextMargins(0, 0, 0, 0);
-  setContentsMargins(0, 0, 0, 0);
+  // QLineEdit keeps 2 px of its own on either side; the text starts at the
+  // field's left edge so that 16 digits of 7 px fill the 113 px field unscrolled.
+  setTextMargins(-kLineEditInnerMargin, 0, -kLineEditInnerMargin, 0);
   setAcceptDrops(false);
   showSelection(false);
 }

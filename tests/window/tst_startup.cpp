@@ -25,6 +25,7 @@ class TestStartup : public QObject {
   void componentGeometry();
   void fieldsCoverTheMiddleOfTheCells();
   void fieldDigitsAreSevenPixelsWide();
+  void sixteenDigitsShowUnscrolled();
   void logoIsDecoded();
   void indicatorFitsItsSymbol_data();
   void indicatorFitsItsSymbol();
@@ -145,6 +146,18 @@ void TestStartup::fieldDigitsAreSevenPixelsWide() {
     }
     // Four groups of four digits span the four 28 px cells exactly.
     QCOMPARE(metrics.horizontalAdvance(QStringLiteral("0123456789ABCDEF")), 112.0);
+  }
+}
+
+void TestStartup::sixteenDigitsShowUnscrolled() {
+  for (auto* field : {form_->edtHex, form_->edtHexLittleEndian}) {
+    field->SetText(u"0123456789ABCDEF");
+    field->setFocus();
+    for (const int position : {16, 0, 4, 16}) {
+      field->setCursorPosition(position);
+      const QRect caret = field->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+      QCOMPARE(caret.left() + caret.width() / 2, 7 * position);  // the caret line itself
+    }
   }
 }
 
