@@ -28,7 +28,7 @@ std::int64_t ParseWidenedHex(EntryField& field, bool zerosBehind) {
     text = zerosBehind ? text + zeros : zeros + text;
   }
   field.SetText(text);
-  return ParseInteger64("$" + ToParseText(text), 0);
+  return ParseInteger64(std::string("$").append(ToParseText(text)), 0);
 }
 
 void CommitDecimal(const EntryFields& fields, std::int64_t& currentValue) {
