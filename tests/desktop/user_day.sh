@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# A user's day with Byteloom on a real X server under a real window manager:
+# the window's place and size, typing and Enter in each field, the key
+# filters, Tab, the group cells, the copy buttons, the direction indicator and
+# the contact panel that folds away. Field contents are read the way a user
+# gets them out: by copying (Ctrl+Insert in a field, or the copy buttons).
+# The fold comes ten seconds after start, so its checks come last and the
+# other checks fill the wait.
+#
+# Usage: user_day.sh PROGRAM LAYOUT_POINTS
+# Prints one line per check and "N passed, M failed"; fails on any failure.
+# shellcheck disable=SC2154 # globals that the sourced helpers set
+set -Eeuo pipefail
+
+program=$1
+layout_tool=$2
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+
+source "$root/scripts/lib/xvfb.sh"
+source "$here/lib/report.sh"
+source "$here/lib/wait_until.sh"
+source "$here/lib/processes.sh"
+source "$here/lib/clipboard.sh"
+source "$here/lib/window_driver.sh"
+source "$here/checks/steps.sh"
+source "$here/checks/window.sh"
+source "$here/checks/fields.sh"
+source "$here/checks/cells.sh"
+
+# The day takes about half a minute; past this the script stops itself and
+# still cleans up (ctest's own timeout would kill it without cleanup).
+readonly overall_limit_s=100
+
+for tool in Xvfb openbox xdotool xclip xwininfo xprop import setsid; do
+  if ! command -v "$tool" >/dev/null; then
+    fail "tools" "$tool is missing (scripts/install-deps.sh installs it)"
+    report_tally
+    exit 1
+  fi
+done
+
+# --- setting up and tearing down ----------------------------------------------
+
+day_over=no
+stopped_at=""
+scratch=$(mktemp -d)
+
+on_error() {
+  [[ -n $stopped_at ]] || stopped_at="line $1: $2"
+}
+
+finish() {
+  local status=$?
+  trap - ERR
+  set +e
+  stop_groups
+  xvfb_stop
+  if [[ $day_over != yes ]]; then
+    fail "the whole day" "stopped early${stopped_at:+ at $stopped_at} (exit status $status)"
+  fi
+  if ((report_failed > 0)) && [[ -s $scratch/program.log ]]; then
+    echo "--- the program's output:"
+    cat "$scratch/program.log"
+  fi
+  rm -rf "$scratch"
+  report_tally
+  ((report_failed == 0)) || exit 1
+}
+
+xvfb_ready=yes
+xvfb_start 1280x1024x24 || xvfb_ready=no
+# xvfb_start installs its own EXIT trap; finish takes over and calls xvfb_stop.
+trap finish EXIT
+trap 'on_error $LINENO "$BASH_COMMAND"' ERR
+trap 'exit 143' TERM
+trap 'exit 130' INT
+[[ $xvfb_ready == yes ]]
+
+start_group watchdog_pid bash -c "sleep $overall_limit_s; kill -TERM $$" </dev/null >/dev/null 2>&1
+load_layout "$layout_tool"
+
+start_program() {
+  mkdir -m 700 "$scratch/runtime"
+  started_ms=$(date +%s%3N)
+  start_group program_pid env -u WAYLAND_DISPLAY -u QT_IM_MODULE -u XMODIFIERS \
+    QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$scratch/runtime" \
+    ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}" "$program" >"$scratch/program.log" 2>&1
+  if ! find_window "$program_pid" '^Byteloom$'; then
+    fail "start" "no window titled Byteloom appeared"
+    return 1
+  fi
+  wait_until 200 window_is_active
+}
+
+start_program
+read_client_geometry
+start_group watcher_pid bash "$here/lib/fold_watch.sh" "$window" "$client_height" \
+  "$started_ms" "$scratch/folded_after_ms" </dev/null
+
+check_window_at_start
+check_first_number
+check_cells_after_255
+check_indicator
+check_commits
+check_cells_and_copies
+check_tab_order
+check_key_filters
+check_short_texts
+check_fold_and_panel_button
+check_closing
+day_over=yes
