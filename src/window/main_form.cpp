@@ -47,6 +47,8 @@ TfrmMain::TfrmMain(QWidget* parent)
   tmrMain = new QTimer(this);
   tmrMain->setObjectName(QStringLiteral("tmrMain"));
   tmrMain->setInterval(layout::kFoldDelayMs);
+  // A coarse timer may fire up to 5 % early; the panel must never fold before ten seconds.
+  tmrMain->setTimerType(Qt::PreciseTimer);
   linkEvents();
   tmrMain->start();
   edtDec->setFocus(Qt::ActiveWindowFocusReason);

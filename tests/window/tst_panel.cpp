@@ -107,11 +107,14 @@ void TestPanel::minimisedWindowIsFoldedWhenRestored() {
 }
 
 void TestPanel::realTickComesAfterTenSeconds() {
-  // The fixture has just built the window, which started the timer.
+  // Measured from before the window is built, so never shorter than the timer's own wait.
+  form_.close();
   QElapsedTimer sinceBuilt;
   sinceBuilt.start();
+  QVERIFY(form_.open());
   QTRY_VERIFY_WITH_TIMEOUT(form_->height() == kFolded, 15000);
-  QVERIFY(sinceBuilt.elapsed() >= 9900);
+  QVERIFY(sinceBuilt.elapsed() >= 10000);
+  QCOMPARE(form_->tmrMain->timerType(), Qt::PreciseTimer);
   QVERIFY(form_->btnAbout->isVisible());
   QCOMPARE(form_->btnAbout->text(), QStringLiteral("名片"));
   QVERIFY(!form_->tmrMain->isActive());
