@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# Start-up time and peak memory of Byteloom beside an empty Qt window of the
+# same size, on a private X server. Starts the two alternately RUNS times and
+# prints, for each, the median time from process start until its window is
+# mapped, the median peak resident memory, and Byteloom's ratios to the empty
+# window. The CPU time spent until the window is mapped is printed beside the
+# wall time: on a busy machine it varies far less.
+# Usage: startup-bench.sh [-n RUNS] [-b BUILD_DIR]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/scripts/lib/xvfb.sh"
+
+runs=7
+build_dir=$root/build-bench
+while getopts "n:b:" option; do
+  case $option in
+    n) runs=$OPTARG ;;
+    b) build_dir=$OPTARG ;;
+    *) echo "usage: $0 [-n RUNS] [-b BUILD_DIR]" >&2; exit 2 ;;
+  esac
+done
+readonly GOAL=1.2
+readonly SETTLE_SECONDS=0.5
+
+bash "$root/scripts/build.sh" "$build_dir" -DBYTELOOM_TESTS=OFF -DBYTELOOM_BENCHMARKS=ON >/dev/null
+declare -A binary=(
+  [byteloom]=$build_dir/src/program/byteloom
+  [empty]=$build_dir/bench/empty_window/empty_window
+)
+
+now_us() { echo "${EPOCHREALTIME/./}"; }
+
+current=""
+stop_current() {
+  [[ -z $current ]] && return
+  kill "$current" 2>/dev/null || true
+  wait "$current" 2>/dev/null || true
+  current=""
+}
+
+# CPU time of all of a process's threads so far, in microseconds.
+cpu_us() { cat /proc/"$1"/task/*/schedstat | awk '{ns += $1} END {print int(ns / 1000)}'; }
+
+# One start, run in this shell so that the EXIT trap knows the process. Prints
+# "<program> <microseconds until mapped> <VmHWM in kB> <CPU microseconds until mapped>".
+measure() {
+  local program=$1 start deadline
+  start=$(now_us)
+  "${binary[$program]}" >/dev/null 2>&1 &
+  current=$!
+  deadline=$((start + 30000000))
+  # A tight poll: xdotool's own --sync waits half a second between looks.
+  until xdotool search --onlyvisible --pid "$current" >/dev/null 2>&1; do
+    if ! kill -0 "$current" 2>/dev/null || (($(now_us) > deadline)); then
+      echo "startup-bench.sh: $program showed no window" >&2
+      return 1
+    fi
+  done
+  local mapped=$(($(now_us) - start)) cpu
+  cpu=$(cpu_us "$current")
+  sleep "$SETTLE_SECONDS"
+  local peak
+  peak=$(awk '/^VmHWM:/ {print $2}' "/proc/$current/status")
+  stop_current
+  echo "$program $mapped $peak $cpu"
+}
+
+median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+
+samples=$(mktemp)
+xvfb_start
+trap 'stop_current; xvfb_stop; rm -f "$samples"' EXIT
+unset QT_QPA_PLATFORM  # the real X server, whatever the caller's setting
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+
+# One start of each first, unmeasured: it fills the page cache and fontconfig's cache.
+measure byteloom >/dev/null
+measure empty >/dev/null
+for ((run = 1; run <= runs; run++)); do
+  order=(byteloom empty)
+  ((run % 2 == 0)) && order=(empty byteloom)  # neither always goes first
+  for program in "${order[@]}"; do
+    measure "$program" >>"$samples"
+  done
+done
+
+declare -A time_ms peak_kb cpu_ms
+for program in byteloom empty; do
+  time_ms[$program]=$(awk -v p="$program" '$1 == p {print $2 / 1000}' "$samples" | median)
+  peak_kb[$program]=$(awk -v p="$program" '$1 == p {print $3}' "$samples" | median)
+  cpu_ms[$program]=$(awk -v p="$program" '$1 == p {print $4 / 1000}' "$samples" | median)
+  printf '%-9s median start-up %7.1f ms (CPU %5.1f ms)   median peak RSS (VmHWM) %7d kB   (%d runs)\n' \
+    "$program" "${time_ms[$program]}" "${cpu_ms[$program]}" "${peak_kb[$program]}" "$runs"
+done
+awk -v tb="${time_ms[byteloom]}" -v te="${time_ms[empty]}" \
+    -v mb="${peak_kb[byteloom]}" -v me="${peak_kb[empty]}" -v goal="$GOAL" 'BEGIN {
+  rt = tb / te; rm = mb / me
+  printf "ratio byteloom/empty: start-up %.2f, peak memory %.2f (goal: each at most %.1f) %s\n",
+    rt, rm, goal, (rt <= goal && rm <= goal) ? "met" : "NOT met"
+}'
