@@ -36,6 +36,9 @@ using namespace byteloom::fuzzing;
 
 constexpr std::array kRoles{FieldRole::Decimal, FieldRole::HexBigEndian, FieldRole::HexLittleEndian};
 
+bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
 std::size_t Index(FieldRole role) { return static_cast<std::size_t>(role); }
 
 const char* Name(FieldRole role) {
@@ -148,7 +151,9 @@ class ScriptRunner {
       if (field.SelectionLength() > 0) {
         expected.erase(start, field.SelectionLength());
       } else if (start > 0) {
-        expected.erase(start - 1, 1);
+        // A pasted character beyond 16 bits goes as a whole.
+        const bool pair = start > 1 && IsLowSurrogate(old[start - 1]) && IsHighSurrogate(old[start - 2]);
+        expected.erase(start - (pair ? 2 : 1), pair ? 2 : 1);
       }
     } else if (LetThrough(field_, code)) {
       expected = Replaced(old, field, FieldText(1, static_cast<char16_t>(code)));
@@ -170,7 +175,9 @@ class ScriptRunner {
     const FieldText& old = before.texts[Index(field_)];
     const std::size_t kept = old.size() - field.SelectionLength();
     const std::size_t room = kept < ExpectedMaxLength(field_) ? ExpectedMaxLength(field_) - kept : 0;
-    const FieldText fitting = text.substr(0, room);
+    FieldText fitting = text.substr(0, room);
+    // Never half of a character beyond 16 bits.
+    if (!fitting.empty() && fitting.size() < text.size() && IsHighSurrogate(fitting.back())) fitting.pop_back();
     const FieldText expected = fitting.empty() ? old : Replaced(old, field, fitting);
 
     field.Paste(text);

@@ -39,7 +39,12 @@ void FieldModel::ReplaceSelection(const FieldText& text) {
 void FieldModel::ApplyCharacter(KeyCode key) {
   if (key == kEnter) return;
   if (key == kBackspace) {
-    if (SelectionLength() == 0 && caret_ > 0) anchor_ = caret_ - 1;
+    if (SelectionLength() == 0 && caret_ > 0) {
+      // A character beyond 16 bits (pasted) goes as a whole.
+      const bool pair = caret_ > 1 && text_[caret_ - 1] >= 0xDC00 && text_[caret_ - 1] <= 0xDFFF &&
+                        text_[caret_ - 2] >= 0xD800 && text_[caret_ - 2] <= 0xDBFF;
+      anchor_ = caret_ - (pair ? 2 : 1);
+    }
     ReplaceSelection({});
     return;
   }
@@ -50,7 +55,8 @@ void FieldModel::ApplyCharacter(KeyCode key) {
 }
 
 void FieldModel::Paste(const FieldText& text) {
-  const std::size_t fits = InsertableLength(text_.size(), SelectionLength(), text.size(), maxLength_);
+  const std::size_t fits = WholeCharacterPrefix(
+      text, InsertableLength(text_.size(), SelectionLength(), text.size(), maxLength_));
   if (fits > 0) ReplaceSelection(text.substr(0, fits));
 }
 

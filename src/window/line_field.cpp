@@ -66,8 +66,10 @@ void LineField::applyCharacter(char32_t code) {
 }
 
 void LineField::pasteText(const QString& text) {
-  const std::size_t fits = InsertableLength(QLineEdit::text().size(), selectedText().size(),
-                                            text.size(), maxInputLength_);
+  const FieldText pasted = text.toStdU16String();
+  const std::size_t fits = WholeCharacterPrefix(
+      pasted, InsertableLength(QLineEdit::text().size(), selectedText().size(), pasted.size(),
+                               maxInputLength_));
   if (fits > 0) insert(text.left(static_cast<qsizetype>(fits)));
 }
 

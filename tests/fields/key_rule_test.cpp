@@ -162,6 +162,12 @@ TEST_P(FieldKeyTest, BackspaceDeletesTheSelection) {
   EXPECT_EQ(Field().Text(), u"14");
 }
 
+TEST_P(FieldKeyTest, BackspaceDeletesPastedCharacterBeyondSixteenBitsWhole) {
+  Field().Paste(u"1\U0001F600");
+  model_.Type(Role(), kBackspace);
+  EXPECT_EQ(Field().Text(), u"1");
+}
+
 TEST_P(FieldKeyTest, BackspaceInEmptyFieldStillSetsIndicator) {
   model_.Type(Role(), kBackspace);
   EXPECT_EQ(Field().Text(), u"");

@@ -80,7 +80,10 @@ INSTANTIATE_TEST_SUITE_P(
                   u"-9223372036854775808"},
         PasteCase{"OverFullFieldAllSelected", 19, u"-9223372036854775808", 0, 20, u"12", u"12"},
         PasteCase{"BeyondEightBitsCountsOnePerCharacter", 3, u"", 0, 0, u"\u4E2D\u00E9\u0131x",
-                  u"\u4E2D\u00E9\u0131"}),
+                  u"\u4E2D\u00E9\u0131"},
+        // A character beyond 16 bits is two units; a cut never splits it.
+        PasteCase{"CutBeforeHalfACharacter", 3, u"12", 2, 2, u"\U0001F600", u"12"},
+        PasteCase{"WholePairFits", 4, u"12", 2, 2, u"\U0001F600x", u"12\U0001F600"}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

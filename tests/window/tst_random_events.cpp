@@ -589,7 +589,11 @@ QString TestRandomEvents::checkPaste(const Event& event, const Snapshot& before)
   const QString& old = before.texts[Index(role)];
   const Selection selection = before.selections[Index(role)];
   const int kept = static_cast<int>(old.size()) - (selection.end - selection.start);
-  const QString fitting = event.text.left(std::max(0, FieldLimit(role) - kept));
+  QString fitting = event.text.left(std::max(0, FieldLimit(role) - kept));
+  // Never half of a character beyond 16 bits.
+  if (!fitting.isEmpty() && fitting.size() < event.text.size() && fitting.back().isHighSurrogate()) {
+    fitting.chop(1);
+  }
   QString expected = old;
   if (!fitting.isEmpty()) expected.replace(selection.start, selection.end - selection.start, fitting);
   if (field(role)->text() != expected) {
