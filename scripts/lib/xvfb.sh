@@ -20,8 +20,10 @@ xvfb_stop() {
     wait "$pid" 2>/dev/null || true
   done
   _xvfb_pids=()
-  [[ -n $_xvfb_scratch ]] && rm -rf "$_xvfb_scratch"
-  _xvfb_scratch=""
+  if [[ -n $_xvfb_scratch ]]; then
+    rm -rf "$_xvfb_scratch"
+    _xvfb_scratch=""
+  fi
 }
 
 # Waits up to $1 tenths of a second for the command after it to succeed.
@@ -35,7 +37,7 @@ _xvfb_wait_for() {
 }
 
 _xvfb_display_written() { [[ -s $_xvfb_scratch/display ]]; }
-_xvfb_wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+_xvfb_wm_running() { [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *"window id"* ]]; }
 
 xvfb_start() {
   local screen=${1:-1280x1024x24}
