@@ -59,9 +59,15 @@ click_client() {
   xdotool mousemove --sync $((left + x)) $((top + y)) click 1
 }
 
+# Selecting the group again restarts the caret's blink, so every shot finds
+# the caret in the same phase and an unchanged window gives an unchanged file.
+reselect_group() {
+  click_client "$1" "$CELL_X" "$CELL_Y"
+}
+
 shoot() {
   local frame=$1 name=$2
-  sleep 0.3  # let the last repaint reach the server
+  sleep 0.3  # let the last repaint reach the server; the caret is still on
   import -window "$frame" "$out/$name"
   # No time stamps, so that an unchanged picture is an unchanged file.
   convert "$out/$name" -strip -define png:exclude-chunks=date,time "$out/$name"
@@ -81,13 +87,15 @@ xdotool windowactivate --sync "$window" windowfocus --sync "$window"
 # The focus starts in the decimal field: convert 255, then select a group.
 xdotool type --delay 20 "255"
 xdotool key Return
-click_client "$window" "$CELL_X" "$CELL_Y"
+reselect_group "$window"
 shoot "$frame" screenshot-opening.png
 
 wait_for_client_height "$window" "$FOLDED_CLIENT_HEIGHT" 150
+reselect_group "$window"
 shoot "$frame" screenshot-folded.png
 
 click_client "$window" "$ABOUT_X" "$ABOUT_Y"
-xdotool mousemove --sync 0 0  # no hover highlight on the button
 wait_for_client_height "$window" "$UNFOLDED_CLIENT_HEIGHT" 30
+reselect_group "$window"
+xdotool mousemove --sync 0 0  # no hover highlight on the button
 shoot "$frame" screenshot-unfolded.png
