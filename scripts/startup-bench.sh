@@ -22,7 +22,7 @@ done
 readonly GOAL=1.2
 readonly SETTLE_SECONDS=0.5
 
-bash "$root/scripts/build.sh" "$build_dir" -DBYTELOOM_TESTS=OFF -DBYTELOOM_BENCHMARKS=ON >/dev/null
+bash "$root/scripts/build.sh" "$build_dir" -DBYTELOOM_GUI=ON -DBYTELOOM_TESTS=OFF -DBYTELOOM_BENCHMARKS=ON >/dev/null
 declare -A binary=(
   [byteloom]=$build_dir/src/program/byteloom
   [empty]=$build_dir/bench/empty_window/empty_window

@@ -9,6 +9,7 @@
 #include "fonts.h"
 #include "form_builder.h"
 #include "form_layout.h"
+#include "pictures.h"
 
 TfrmMain* frmMain = nullptr;
 std::int64_t CurrentValue = 0;
@@ -30,7 +31,7 @@ TfrmMain::TfrmMain(QWidget* parent)
                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(FromUtf8(layout::kTitle));
-  setWindowIcon(QIcon(QStringLiteral(":/byteloom/icons/byteloom-32.png")));
+  setWindowIcon(QIcon(byteloom::LoadPicture(QStringLiteral(":/byteloom/icons/byteloom-32.png"))));
   setFont(byteloom::FormFont());
   QPalette buttonFace = palette();
   buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
