@@ -15,11 +15,12 @@
 #include "conversion.h"
 #include "escaped_text.h"
 #include "fuzz_check.h"
-#include "reference_parse.h"
+#include "reference_parser.h"
 
 namespace {
 
 using byteloom::fuzzing::Escaped;
+using byteloom::test_support::ReferenceParse;
 
 // A rejected text gives the default passed in, so a text is accepted exactly
 // when two different defaults give the same result.
@@ -32,18 +33,17 @@ void CheckParse(std::string_view text) {
   const std::int64_t a = byteloom::ParseInteger64(text, kDefaultA);
   const std::int64_t b = byteloom::ParseInteger64(text, kDefaultB);
   const bool accepted = a == b;
-  const auto expected = byteloom::fuzzing::ReferenceValue(text);
   const auto detail = [&] {
     return "text " + Escaped(text) + " gave " + std::to_string(a) + " / " + std::to_string(b);
   };
 
-  FUZZ_CHECK(accepted == expected.has_value(), detail());
+  const std::int64_t expected = ReferenceParse(text, kDefaultA);
+  FUZZ_CHECK(a == expected, detail() + ", expected " + std::to_string(expected));
+  FUZZ_CHECK(b == ReferenceParse(text, kDefaultB), detail());
   if (!accepted) {
-    FUZZ_CHECK(a == kDefaultA && b == kDefaultB, detail());
     FUZZ_CHECK(byteloom::ParseInteger64(text, 0) == 0, detail());
     return;
   }
-  FUZZ_CHECK(a == *expected, detail() + ", expected " + std::to_string(*expected));
   FUZZ_CHECK(byteloom::ParseInteger64(text, 0) == a, detail());
   // Nothing behind a NUL is read.
   FUZZ_CHECK(byteloom::ParseInteger64(std::string(text) + '\0' + "x-9", kDefaultA) == a, detail());
