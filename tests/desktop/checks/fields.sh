@@ -112,3 +112,24 @@ edtHexLittleEndian ab00000000000000 a X G z minus b
 edtHexLittleEndian cd00000000000000 c ctrl+v d
 ROWS
 }
+
+# The platform's own pastes, the middle button (the primary selection) and
+# Shift+Insert (the clipboard), skip the key rules but stop at the limit.
+check_platform_pastes() {
+  click edtDec
+  press BackSpace
+  serve_clipboard "-12345678901234567890x" primary
+  centre_of edtDec
+  xdotool mousemove --window "$window" "$point_x" "$point_y" click 2
+  click edtDec
+  copy_with press ctrl+Insert
+  expect_equal "middle-button paste into edtDec stops at 19 characters" "-123456789012345678" "$copied"
+
+  click edtHex
+  press BackSpace
+  serve_clipboard "x1234567890abcdef99"
+  press shift+Insert
+  click edtHex
+  copy_with press ctrl+Insert
+  expect_equal "Shift+Insert into edtHex stops at 16 characters" "x1234567890abcde" "$copied"
+}

@@ -23,13 +23,19 @@ clipboard_is_not() {
   [[ $clipboard_now != "$1" ]]
 }
 
-# serve_clipboard TEXT: owns the clipboard with TEXT until another client takes it.
+# selection_is SELECTION TEXT: whether the X selection (clipboard, primary) holds TEXT.
+selection_is() {
+  [[ $(timeout 3 xclip -selection "$1" -o 2>/dev/null) == "$2" ]]
+}
+
+# serve_clipboard TEXT [SELECTION]: owns the clipboard (or the given X
+# selection) with TEXT until another client takes it.
 serve_clipboard() {
-  local file="$scratch/clipboard.$((++_clipboard_serial))" server_pid
+  local selection=${2:-clipboard} file="$scratch/clipboard.$((++_clipboard_serial))" server_pid
   printf '%s' "$1" >"$file"
-  start_group server_pid xclip -quiet -selection clipboard -i "$file" >/dev/null 2>&1
-  if ! wait_until 100 clipboard_is "$1"; then
-    echo "clipboard.sh: xclip did not take the clipboard" >&2
+  start_group server_pid xclip -quiet -selection "$selection" -i "$file" >/dev/null 2>&1
+  if ! wait_until 100 selection_is "$selection" "$1"; then
+    echo "clipboard.sh: xclip did not take the $selection selection" >&2
     return 1
   fi
 }
