@@ -1,17 +1,24 @@
 #!/usr/bin/env bash
-# Installs, from Debian's packages, whatever the build, the program and the
-# tests need and the machine lacks. Safe to run again: present packages are skipped.
+# Installs, from Debian's packages, whatever the machine lacks for running
+# (install-deps.sh run) or for testing too (install-deps.sh, the default).
+# Safe to run again: present packages are skipped.
 set -euo pipefail
 
+# What building and running the program needs.
 packages=(
   cmake g++ ninja-build pkg-config
   qt6-base-dev libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
   fonts-arphic-uming fonts-dejavu-core
-  xvfb openbox xdotool xclip x11-utils imagemagick
-  desktop-file-utils appstream
 )
+# What the tests, benchmarks, fuzzers and screenshots need besides.
+if [[ ${1:-test} == test ]]; then
+  packages+=(
+    libgtest-dev libgmock-dev libbenchmark-dev
+    clang libclang-rt-14-dev
+    xvfb openbox xdotool xclip x11-utils imagemagick
+    desktop-file-utils appstream
+  )
+fi
 
 missing=()
 for package in "${packages[@]}"; do
