@@ -1,0 +1,258 @@
+// Random events for the window test: what they are, how they read in a
+// failure message, and how they are drawn from a seed.
+#pragma once
+
+#include <QKeySequence>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <random>
+#include <string>
+
+#include "conversion.h"
+#include "form_fixture.h"
+
+namespace byteloom::testing {
+
+inline QString Ascii(const std::string& text) {
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+inline QString Escaped(const QString& text, int limit = 60) {
+  QString out = "\"";
+  for (const char32_t code : text.left(limit).toUcs4()) {
+    if (code >= 0x20 && code < 0x7F && code != '"' && code != '\\') {
+      out += QChar(static_cast<char16_t>(code));
+    } else {
+      out += QStringLiteral("\\u%1").arg(static_cast<uint>(code), 4, 16, QLatin1Char('0'));
+    }
+  }
+  if (text.size() > limit) out += QStringLiteral("...(%1 units)").arg(text.size());
+  return out + "\"";
+}
+
+struct Event {
+  enum class Kind {
+    TypeCharacter,   // a key press that carries one character, no key of its own
+    KeyChord,        // a Qt key with modifiers, its text as Qt Test makes it
+    ClipboardPaste,  // clipboard set, then Shift+Insert
+    DirectPaste,     // LineField::pasteText on any field
+    CellClick,
+    CellDoubleClick,
+    FieldClick,
+    CopyButton,
+    PanelButton,
+    ClickAnywhere,
+  };
+  Kind kind;
+  char32_t code = 0;
+  Qt::Key key = Qt::Key_unknown;
+  Qt::KeyboardModifiers modifiers = {};
+  QString text = {};
+  int target = 0;  // cell 1-8, field role, copy button 0-3
+  QPoint at = {};
+
+  QString describe() const;
+};
+
+inline const char* FieldName(int role) {
+  static constexpr std::array kNames{"edtDec", "edtHex", "edtHexLittleEndian"};
+  return kNames[static_cast<std::size_t>(role)];
+}
+
+inline const char* CopyButtonName(int index) {
+  static constexpr std::array kNames{"btnCopyHexAll", "btnCopyHexSel", "btnCopyHexLEAll", "btnCopyHexLESel"};
+  return kNames[static_cast<std::size_t>(index)];
+}
+
+inline QString Event::describe() const {
+  const QString point = QStringLiteral("at (%1, %2)").arg(at.x()).arg(at.y());
+  switch (kind) {
+    case Kind::TypeCharacter:
+      return QStringLiteral("type U+%1").arg(static_cast<uint>(code), 4, 16, QLatin1Char('0'));
+    case Kind::KeyChord:
+      return QStringLiteral("key %1 with modifiers 0x%2")
+          .arg(QKeySequence(key).toString())
+          .arg(static_cast<uint>(modifiers.toInt()), 0, 16);
+    case Kind::ClipboardPaste:
+      return "Shift+Insert with clipboard " + Escaped(text);
+    case Kind::DirectPaste:
+      return QStringLiteral("pasteText into %1: ").arg(FieldName(target)) + Escaped(text);
+    case Kind::CellClick:
+      return QStringLiteral("click lblC%1 ").arg(target) + point;
+    case Kind::CellDoubleClick:
+      return QStringLiteral("double click lblC%1 ").arg(target) + point;
+    case Kind::FieldClick:
+      return QStringLiteral("click %1 ").arg(FieldName(target)) + point;
+    case Kind::CopyButton:
+      return QStringLiteral("click %1").arg(CopyButtonName(target));
+    case Kind::PanelButton:
+      return "click btnAbout";
+    case Kind::ClickAnywhere:
+      return "click " + point;
+  }
+  return {};
+}
+
+// Draws the events. Typing leans towards digits, hexadecimal letters and Enter
+// so that fields fill up and commits happen often.
+class EventMaker {
+ public:
+  explicit EventMaker(std::uint64_t seed) : random_(seed) {}
+
+  Event next(const QSize& window) {
+    const int roll = below(100);
+    if (roll < 40) return typed();
+    if (roll < 62) return chord();
+    if (roll < 68) return {.kind = Event::Kind::ClipboardPaste, .text = pasteText()};
+    if (roll < 74) return {.kind = Event::Kind::DirectPaste, .text = pasteText(), .target = below(3)};
+    if (roll < 82) return cell(Event::Kind::CellClick);
+    if (roll < 86) return cell(Event::Kind::CellDoubleClick);
+    if (roll < 91) return fieldClick();
+    if (roll < 96) return {.kind = Event::Kind::CopyButton, .target = below(4)};
+    if (roll < 98) return {.kind = Event::Kind::PanelButton};
+    return {.kind = Event::Kind::ClickAnywhere, .at = {below(window.width()), below(window.height())}};
+  }
+
+ private:
+  int below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(random_); }
+  bool chance(int percent) { return below(100) < percent; }
+  template <typename T, std::size_t N>
+  const T& pick(const std::array<T, N>& items) {
+    return items[static_cast<std::size_t>(below(static_cast<int>(N)))];
+  }
+
+  Event typed() {
+    static constexpr std::u32string_view kHexLetters = U"ABCDEFabcdef";
+    static constexpr std::array<char32_t, 12> kBeyondLatin1{
+        0x100, 0x131, 0x660, 0x2070, 0x4E00, 0x4E2D, 0x5B57, 0xFF10, 0xFF19, 0xFFFD, 0x1F600, 0x10FFFF};
+    const int roll = below(100);
+    char32_t code;
+    if (roll < 30) {
+      code = U'0' + static_cast<char32_t>(below(10));
+    } else if (roll < 40) {
+      code = kHexLetters[static_cast<std::size_t>(below(12))];
+    } else if (roll < 45) {
+      code = 8;
+    } else if (roll < 51) {
+      code = 13;
+    } else if (roll < 88) {
+      code = static_cast<char32_t>(below(256));  // control codes and Latin-1 included
+    } else if (roll < 94) {
+      code = pick(kBeyondLatin1);
+    } else {
+      code = static_cast<char32_t>(0x100 + below(0xD800 - 0x100));
+    }
+    return {.kind = Event::Kind::TypeCharacter, .code = code, .text = QString::fromUcs4(&code, 1)};
+  }
+
+  Event chord() {
+    struct Chord {
+      Qt::Key key;
+      Qt::KeyboardModifiers modifiers;
+    };
+    static const std::array<Chord, 29> kPlainKeys{{
+        {Qt::Key_Backspace, {}},
+        {Qt::Key_Delete, {}},
+        {Qt::Key_Left, {}},
+        {Qt::Key_Right, {}},
+        {Qt::Key_Up, {}},
+        {Qt::Key_Down, {}},
+        {Qt::Key_Home, {}},
+        {Qt::Key_End, {}},
+        {Qt::Key_PageUp, {}},
+        {Qt::Key_Tab, {}},
+        {Qt::Key_Backtab, {}},
+        {Qt::Key_Tab, Qt::ShiftModifier},
+        {Qt::Key_Return, {}},
+        {Qt::Key_Enter, {}},
+        {Qt::Key_Return, Qt::ShiftModifier},
+        {Qt::Key_Escape, {}},
+        {Qt::Key_Insert, {}},
+        {Qt::Key_Insert, Qt::ControlModifier},
+        {Qt::Key_Delete, Qt::ShiftModifier},
+        {Qt::Key_Delete, Qt::ControlModifier},
+        {Qt::Key_Left, Qt::ShiftModifier},
+        {Qt::Key_Home, Qt::ShiftModifier},
+        {Qt::Key_End, Qt::ShiftModifier},
+        {Qt::Key_Right, Qt::ControlModifier},
+        {Qt::Key_F2, {}},
+        {Qt::Key_F18, {}},
+        {Qt::Key_Backspace, Qt::ControlModifier},
+        {Qt::Key_Return, Qt::ControlModifier},
+        {Qt::Key_5, Qt::AltModifier},
+    }};
+    static const std::array<Qt::Key, 6> kControlExtras{
+        Qt::Key_BracketLeft, Qt::Key_Backslash, Qt::Key_BracketRight, Qt::Key_Tab, Qt::Key_1, Qt::Key_Space};
+    if (chance(55)) {
+      const Chord& chord = pick(kPlainKeys);
+      return {.kind = Event::Kind::KeyChord, .key = chord.key, .modifiers = chord.modifiers};
+    }
+    // Ctrl with every letter, among them C, V, X and Z (copy, paste, cut, undo) and M (Enter).
+    const Qt::Key key = chance(80) ? static_cast<Qt::Key>(Qt::Key_A + below(26)) : pick(kControlExtras);
+    Qt::KeyboardModifiers modifiers = Qt::ControlModifier;
+    if (chance(20)) modifiers |= Qt::ShiftModifier;
+    return {.kind = Event::Kind::KeyChord, .key = key, .modifiers = modifiers};
+  }
+
+  QString pasteText() {
+    static const std::array<QString, 14> kPieces{"0123456789",
+                                                 "ABCDEFabcdef",
+                                                 " ",
+                                                 "+",
+                                                 "-",
+                                                 "$",
+                                                 "x0X",
+                                                 QString(QChar(0)),
+                                                 "\t\r\n",
+                                                 QStringLiteral("中文字节一二三"),
+                                                 QStringLiteral("０１２３"),
+                                                 QStringLiteral("é²½ÿ\u0080"),
+                                                 QStringLiteral("\U0001F600"),
+                                                 "Gz.,"};
+    if (chance(20)) {  // a number that parses, in some form
+      const auto value = static_cast<std::int64_t>(random_());
+      switch (below(4)) {
+        case 0:
+          return Ascii(byteloom::FormatDecimal64(value));
+        case 1:
+          return Ascii(byteloom::FormatHex64(value, below(20))).toLower();
+        case 2:
+          return "-" + Ascii(byteloom::FormatDecimal64(value / 1000));
+        default:
+          return "$" + Ascii(byteloom::FormatHex64(value, 0));
+      }
+    }
+    const int roll = below(100);
+    const int length = roll < 75 ? below(24) : roll < 95 ? 24 + below(60) : 200 + below(4000);
+    QString text;
+    while (text.size() < length) {
+      const QString& piece = pick(kPieces);
+      text += chance(50) ? piece : piece.mid(below(static_cast<int>(piece.size())), 1);
+    }
+    return text.left(length);
+  }
+
+  Event cell(Event::Kind kind) {
+    const int cell = 1 + below(8);
+    const auto& rect = componentNamed("lblC" + std::to_string(cell)).rect;
+    // Only two strips of a cell show: 8 px above its field and 20 px below it.
+    const int y = chance(50) ? rect.top + below(8) : rect.top + 29 + below(20);
+    return {.kind = kind, .target = cell, .at = {rect.left + below(rect.width), y}};
+  }
+
+  Event fieldClick() {
+    const int role = below(3);
+    const auto& rect = componentNamed(FieldName(role)).rect;
+    return {.kind = Event::Kind::FieldClick,
+            .target = role,
+            .at = {rect.left + below(rect.width), rect.top + below(rect.height)}};
+  }
+
+  std::mt19937_64 random_;
+};
+
+}  // namespace byteloom::testing
