@@ -30,14 +30,13 @@ namespace {
 using byteloom::ConverterModel;
 using byteloom::FieldModel;
 using byteloom::FieldRole;
+using byteloom::IsHighSurrogate;
+using byteloom::IsLowSurrogate;
 using byteloom::FieldText;
 using byteloom::KeyCode;
 using namespace byteloom::fuzzing;
 
 constexpr std::array kRoles{FieldRole::Decimal, FieldRole::HexBigEndian, FieldRole::HexLittleEndian};
-
-bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
 std::size_t Index(FieldRole role) { return static_cast<std::size_t>(role); }
 

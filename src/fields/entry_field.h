@@ -44,11 +44,13 @@ constexpr std::size_t InsertableLength(std::size_t textLength, std::size_t selec
   return insertLength < room ? insertLength : room;
 }
 
+constexpr bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+constexpr bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
 // The first `count` UTF-16 units of `text`, one fewer where the cut would split
 // a surrogate pair: a paste cut to a field's limit never leaves half a character.
 inline std::size_t WholeCharacterPrefix(const FieldText& text, std::size_t count) {
-  const auto isHighSurrogate = [](char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; };
-  if (count > 0 && count < text.size() && isHighSurrogate(text[count - 1])) return count - 1;
+  if (count > 0 && count < text.size() && IsHighSurrogate(text[count - 1])) return count - 1;
   return count;
 }
 

@@ -41,8 +41,7 @@ void FieldModel::ApplyCharacter(KeyCode key) {
   if (key == kBackspace) {
     if (SelectionLength() == 0 && caret_ > 0) {
       // A character beyond 16 bits (pasted) goes as a whole.
-      const bool pair = caret_ > 1 && text_[caret_ - 1] >= 0xDC00 && text_[caret_ - 1] <= 0xDFFF &&
-                        text_[caret_ - 2] >= 0xD800 && text_[caret_ - 2] <= 0xDBFF;
+      const bool pair = caret_ > 1 && IsLowSurrogate(text_[caret_ - 1]) && IsHighSurrogate(text_[caret_ - 2]);
       anchor_ = caret_ - (pair ? 2 : 1);
     }
     ReplaceSelection({});

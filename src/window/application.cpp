@@ -5,11 +5,12 @@
 #include <exception>
 
 #include "form_layout.h"
+#include "layout_text.h"
 
 namespace byteloom {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
-  const QString title = QString::fromUtf8(layout::kTitle.data(), layout::kTitle.size());
+  const QString title = FromUtf8(layout::kTitle);
   setApplicationName(title);
   setApplicationDisplayName(title);
   setDesktopFileName(QStringLiteral("org.example.Byteloom"));

@@ -13,15 +13,12 @@
 #include "direction_label.h"
 #include "fonts.h"
 #include "form_layout.h"
+#include "layout_text.h"
 #include "line_field.h"
 #include "pictures.h"
 
 namespace byteloom {
 namespace {
-
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QColor ToColor(const layout::Rgb& rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
 

@@ -9,6 +9,7 @@
 #include "fonts.h"
 #include "form_builder.h"
 #include "form_layout.h"
+#include "layout_text.h"
 #include "pictures.h"
 
 TfrmMain* frmMain = nullptr;
@@ -17,11 +18,8 @@ std::int64_t CurrentValue = 0;
 namespace {
 
 using byteloom::FieldRole;
+using byteloom::FromUtf8;
 namespace layout = byteloom::layout;
-
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 }  // namespace
 
