@@ -1,5 +1,6 @@
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "conversion.h"
@@ -68,7 +69,7 @@ bool AccumulateDigits(std::string_view digits, std::uint64_t& magnitude) {
 
 }  // namespace
 
-std::int64_t ParseInteger64(std::string_view text, std::int64_t defaultValue) {
+std::optional<std::int64_t> TryParseInteger64(std::string_view text) {
   text = SkipLeading(UpToFirstNul(text), ' ');
 
   bool negative = false;
@@ -78,24 +79,28 @@ std::int64_t ParseInteger64(std::string_view text, std::int64_t defaultValue) {
   }
 
   const bool hex = ConsumeHexPrefix(text);
-  if (text.empty()) return defaultValue;
+  if (text.empty()) return std::nullopt;
 
   // Leading zeros count toward no limit; an all-zero text keeps nothing here.
   const std::string_view significant = SkipLeading(text, '0');
   std::uint64_t magnitude = 0;
 
   if (hex) {
-    if (significant.size() > kMaxHexDigits) return defaultValue;
-    if (!AccumulateDigits<16>(significant, magnitude)) return defaultValue;
+    if (significant.size() > kMaxHexDigits) return std::nullopt;
+    if (!AccumulateDigits<16>(significant, magnitude)) return std::nullopt;
     // Two's-complement pattern, negated modulo 2^64 under "-".
     return static_cast<std::int64_t>(negative ? 0 - magnitude : magnitude);
   }
 
-  if (significant.size() > kMaxDecimalDigits) return defaultValue;
-  if (!AccumulateDigits<10>(significant, magnitude)) return defaultValue;
-  if (magnitude > kMaxPositive + (negative ? 1 : 0)) return defaultValue;
+  if (significant.size() > kMaxDecimalDigits) return std::nullopt;
+  if (!AccumulateDigits<10>(significant, magnitude)) return std::nullopt;
+  if (magnitude > kMaxPositive + (negative ? 1 : 0)) return std::nullopt;
   // 0 - 2^63 wraps to the most negative value; the conversion is modular.
   return static_cast<std::int64_t>(negative ? 0 - magnitude : magnitude);
+}
+
+std::int64_t ParseInteger64(std::string_view text, std::int64_t defaultValue) {
+  return TryParseInteger64(text).value_or(defaultValue);
 }
 
 }  // namespace byteloom

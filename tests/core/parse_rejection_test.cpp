@@ -83,6 +83,10 @@ TEST_P(ParseRejectionTest, GivesTheDefault) {
             std::numeric_limits<std::int64_t>::min());
 }
 
+TEST_P(ParseRejectionTest, HasNoValueWhenTried) {
+  EXPECT_EQ(TryParseInteger64(GetParam().text), std::nullopt);
+}
+
 INSTANTIATE_TEST_SUITE_P(Rejected, ParseRejectionTest, ::testing::ValuesIn(RejectedTexts()),
                          [](const auto& info) { return info.param.name; });
 

@@ -101,6 +101,7 @@ TEST_P(TextFormsTest, ParsesToValueWithItsThreeForms) {
   EXPECT_EQ(ParseInteger64(c.text, 0), c.forms.value);
   // An accepted text never depends on the default.
   EXPECT_EQ(ParseInteger64(c.text, 77), c.forms.value);
+  EXPECT_EQ(TryParseInteger64(c.text), c.forms.value);
   EXPECT_EQ(FormatDecimal64(c.forms.value), c.forms.decimal);
   EXPECT_EQ(FormatHex64(c.forms.value, 16), c.forms.bigEndian);
   EXPECT_EQ(FormatHex64(ReverseByteOrder(c.forms.value), 16), c.forms.littleEndian);

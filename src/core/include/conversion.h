@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,9 @@ namespace byteloom {
 // two's-complement pattern (negated modulo 2^64 under "-"). Any other text
 // gives defaultValue.
 std::int64_t ParseInteger64(std::string_view text, std::int64_t defaultValue);
+
+// The same reading, with no value for a text that is not a number.
+std::optional<std::int64_t> TryParseInteger64(std::string_view text);
 
 // Signed decimal, no leading zeros, "-" only for negative values.
 std::string FormatDecimal64(std::int64_t value);
