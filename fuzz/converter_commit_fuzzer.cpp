@@ -34,7 +34,7 @@ using byteloom::IsHighSurrogate;
 using byteloom::IsLowSurrogate;
 using byteloom::FieldText;
 using byteloom::KeyCode;
-using namespace byteloom::fuzzing;
+using namespace byteloom::test_support;
 
 constexpr std::array kRoles{FieldRole::Decimal, FieldRole::HexBigEndian, FieldRole::HexLittleEndian};
 
@@ -54,7 +54,7 @@ const char* Name(FieldRole role) {
 
 struct Snapshot {
   explicit Snapshot(ConverterModel& model)
-      : texts{model.dec.Text(), model.hex.Text(), model.hexLittleEndian.Text()},
+      : texts{model.dec.FieldContent(), model.hex.FieldContent(), model.hexLittleEndian.FieldContent()},
         indicator(model.indicator.Caption()),
         currentValue(model.currentValue) {}
   std::array<FieldText, 3> texts;
@@ -118,8 +118,8 @@ class ScriptRunner {
 
   std::string Where(const std::string& what) const {
     return "step " + std::to_string(step_) + ": " + what + " in " + Name(field_) + "; texts " +
-           Escaped(model_.dec.Text()) + " " + Escaped(model_.hex.Text()) + " " +
-           Escaped(model_.hexLittleEndian.Text()) + ", value " + std::to_string(model_.currentValue);
+           Escaped(model_.dec.FieldContent()) + " " + Escaped(model_.hex.FieldContent()) + " " +
+           Escaped(model_.hexLittleEndian.FieldContent()) + ", value " + std::to_string(model_.currentValue);
   }
 
   // What typing or pasting into the current field leaves alone.
@@ -164,7 +164,7 @@ class ScriptRunner {
     const bool passes = code == byteloom::kBackspace || LetThrough(field_, code);
     FUZZ_CHECK(model_.indicator.Caption() == (passes ? ExpectedCaption(field_) : before.indicator),
                Where(what));
-    FUZZ_CHECK(field.Text() == expected, Where(what) + "; expected " + Escaped(expected));
+    FUZZ_CHECK(field.FieldContent() == expected, Where(what) + "; expected " + Escaped(expected));
     NoteUserEdit(old);
   }
 
@@ -183,12 +183,12 @@ class ScriptRunner {
     const std::string what = "pasted " + Escaped(text);
     CheckOnlyFieldChanged(before, what);
     FUZZ_CHECK(model_.indicator.Caption() == before.indicator, Where(what));
-    FUZZ_CHECK(field.Text() == expected, Where(what) + "; expected " + Escaped(expected));
+    FUZZ_CHECK(field.FieldContent() == expected, Where(what) + "; expected " + Escaped(expected));
     NoteUserEdit(old);
   }
 
   void NoteUserEdit(const FieldText& old) {
-    if (model_.Field(field_).Text() != old) writtenByProgram_[Index(field_)] = false;
+    if (model_.Field(field_).FieldContent() != old) writtenByProgram_[Index(field_)] = false;
   }
 
   void Commit() {
@@ -201,20 +201,20 @@ class ScriptRunner {
     const std::string what = "Enter";
     FUZZ_CHECK(model_.currentValue == expectedValue,
                Where(what) + "; expected value " + std::to_string(expectedValue));
-    FUZZ_CHECK(field.Text() == widened, Where(what) + "; expected " + Escaped(widened));
-    FUZZ_CHECK(field.SelectionStart() == 0 && field.SelectionLength() == field.Text().size(), Where(what));
+    FUZZ_CHECK(field.FieldContent() == widened, Where(what) + "; expected " + Escaped(widened));
+    FUZZ_CHECK(field.SelectionStart() == 0 && field.SelectionLength() == field.FieldContent().size(), Where(what));
     FUZZ_CHECK(model_.indicator.Caption() == before.indicator, Where(what));
     for (const FieldRole role : kRoles) {
       if (role == field_) continue;
       FUZZ_CHECK(
-          model_.Field(role).Text() == ShownForm(role, model_.currentValue),
+          model_.Field(role).FieldContent() == ShownForm(role, model_.currentValue),
           Where(what) + "; " + Name(role) + " should show " + Escaped(ShownForm(role, model_.currentValue)));
       writtenByProgram_[Index(role)] = true;
     }
     if (widened != before.texts[Index(field_)]) writtenByProgram_[Index(field_)] = true;
 
     // The committed text commits to the same value again and stays as it is.
-    FUZZ_CHECK(CommittedValue(field_, field.Text()) == model_.currentValue, Where(what));
+    FUZZ_CHECK(CommittedValue(field_, field.FieldContent()) == model_.currentValue, Where(what));
     ConverterModel again = model_;
     again.Type(field_, byteloom::kEnter);
     const Snapshot first(model_);
@@ -227,7 +227,7 @@ class ScriptRunner {
   // the program's own 20-character decimal may be.
   void CheckLengths() {
     for (const FieldRole role : kRoles) {
-      const std::size_t length = model_.Field(role).Text().size();
+      const std::size_t length = model_.Field(role).FieldContent().size();
       if (writtenByProgram_[Index(role)]) {
         FUZZ_CHECK(length <= 20, Where("length check") + "; " + Name(role));
       } else {

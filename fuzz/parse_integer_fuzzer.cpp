@@ -19,7 +19,7 @@
 
 namespace {
 
-using byteloom::fuzzing::Escaped;
+using byteloom::test_support::Escaped;
 using byteloom::test_support::ReferenceParse;
 
 // A rejected text gives the default passed in, so a text is accepted exactly

@@ -4,13 +4,13 @@
 
 namespace byteloom {
 
-void FieldModel::SetText(const FieldText& text) {
+void FieldModel::ReplaceContent(const FieldText& text) {
   if (text == text_) return;
   text_ = text;
   anchor_ = caret_ = text_.size();
 }
 
-void FieldModel::SelectAll() {
+void FieldModel::SelectWholeContent() {
   anchor_ = 0;
   caret_ = text_.size();
 }
@@ -30,34 +30,19 @@ FieldText FieldModel::SelectedText() const {
   return text_.substr(SelectionStart(), SelectionLength());
 }
 
-void FieldModel::ReplaceSelection(const FieldText& text) {
-  const std::size_t start = SelectionStart();
-  text_.replace(start, SelectionLength(), text);
-  anchor_ = caret_ = start + text.size();
+EditTarget FieldModel::Target() const {
+  return {text_, SelectionStart(), SelectionLength(), maxLength_};
 }
 
-void FieldModel::ApplyCharacter(KeyCode key) {
-  if (key == kEnter) return;
-  if (key == kBackspace) {
-    if (SelectionLength() == 0 && caret_ > 0) {
-      // A character beyond 16 bits (pasted) goes as a whole.
-      const bool pair = caret_ > 1 && IsLowSurrogate(text_[caret_ - 1]) && IsHighSurrogate(text_[caret_ - 2]);
-      anchor_ = caret_ - (pair ? 2 : 1);
-    }
-    ReplaceSelection({});
-    return;
-  }
-  if (key > 0xFFFF) return;  // one UTF-16 unit per typed character
-  if (InsertableLength(text_.size(), SelectionLength(), 1, maxLength_) == 1) {
-    ReplaceSelection(FieldText(1, static_cast<char16_t>(key)));
-  }
+void FieldModel::Apply(const std::optional<Edit>& edit) {
+  if (!edit) return;
+  text_.replace(edit->start, edit->length, edit->replacement);
+  anchor_ = caret_ = edit->start + edit->replacement.size();
 }
 
-void FieldModel::Paste(const FieldText& text) {
-  const std::size_t fits = WholeCharacterPrefix(
-      text, InsertableLength(text_.size(), SelectionLength(), text.size(), maxLength_));
-  if (fits > 0) ReplaceSelection(text.substr(0, fits));
-}
+void FieldModel::ApplyCharacter(KeyCode key) { Apply(TypingEdit(Target(), key)); }
+
+void FieldModel::Paste(const FieldText& text) { Apply(PasteEdit(Target(), text)); }
 
 FieldModel& ConverterModel::Field(FieldRole role) {
   switch (role) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "entry_field.h"
+#include "field_editing.h"
 #include "key_rules.h"
 
 namespace byteloom {
@@ -14,11 +15,10 @@ class FieldModel : public EntryField {
  public:
   explicit FieldModel(std::size_t maxLength) : maxLength_(maxLength) {}
 
-  FieldText Text() const override { return text_; }
-  // Writing the text the field already holds changes nothing; any other text
-  // leaves the caret at its end.
-  void SetText(const FieldText& text) override;
-  void SelectAll() override;
+  FieldText FieldContent() const override { return text_; }
+  // Any text other than the one held leaves the caret at its end.
+  void ReplaceContent(const FieldText& text) override;
+  void SelectWholeContent() override;
 
   void Select(std::size_t anchor, std::size_t caret);
   std::size_t SelectionStart() const;
@@ -26,14 +26,14 @@ class FieldModel : public EntryField {
   FieldText SelectedText() const;
   std::size_t MaxLength() const { return maxLength_; }
 
-  // What the field does with a character its key rule let through: Backspace
-  // deletes, Enter adds nothing, anything else is inserted if it fits.
+  // What the field does with a character its key rule let through.
   void ApplyCharacter(KeyCode key);
   // Text that arrives without the key rule (a paste), cut to what still fits.
   void Paste(const FieldText& text);
 
  private:
-  void ReplaceSelection(const FieldText& text);
+  EditTarget Target() const;
+  void Apply(const std::optional<Edit>& edit);
 
   FieldText text_;
   std::size_t anchor_ = 0;
@@ -43,11 +43,11 @@ class FieldModel : public EntryField {
 
 class IndicatorModel : public DirectionIndicator {
  public:
-  void SetCaption(const FieldText& caption) override { caption_ = caption; }
-  const FieldText& Caption() const { return caption_; }
+  void ShowDirection(Direction direction) override { direction_ = direction; }
+  FieldText Caption() const { return CaptionOf(direction_); }
 
  private:
-  FieldText caption_;
+  Direction direction_ = Direction::None;
 };
 
 // The converter as a whole: three fields, the indicator and the current value.

@@ -22,48 +22,38 @@ std::string LittleEndianForm(std::int64_t value) {
 // big-endian field and behind for the little-endian one, and written back in
 // the user's own letter case; its parse text is that text behind a "$".
 std::int64_t ParseWidenedHex(EntryField& field, bool zerosBehind) {
-  FieldText text = field.Text();
+  FieldText text = field.FieldContent();
   if (text.size() < kHexDigitCount) {
     const FieldText zeros(kHexDigitCount - text.size(), u'0');
     text = zerosBehind ? text + zeros : zeros + text;
   }
-  field.SetText(text);
+  field.ReplaceContent(text);
   return ParseInteger64(std::string("$").append(ToParseText(text)), 0);
 }
 
 void CommitDecimal(const EntryFields& fields, std::int64_t& currentValue) {
-  currentValue = ParseInteger64(ToParseText(fields.dec.Text()), 0);
-  fields.hex.SetText(Widen(BigEndianForm(currentValue)));
-  fields.hexLittleEndian.SetText(Widen(LittleEndianForm(currentValue)));
-  fields.dec.SelectAll();
+  currentValue = ParseInteger64(ToParseText(fields.dec.FieldContent()), 0);
+  fields.hex.ReplaceContent(Widen(BigEndianForm(currentValue)));
+  fields.hexLittleEndian.ReplaceContent(Widen(LittleEndianForm(currentValue)));
+  fields.dec.SelectWholeContent();
 }
 
 void CommitHexBigEndian(const EntryFields& fields, std::int64_t& currentValue) {
   currentValue = ParseWidenedHex(fields.hex, false);
-  fields.dec.SetText(Widen(DecimalForm(currentValue)));
-  fields.hexLittleEndian.SetText(Widen(LittleEndianForm(currentValue)));
-  fields.hex.SelectAll();
+  fields.dec.ReplaceContent(Widen(DecimalForm(currentValue)));
+  fields.hexLittleEndian.ReplaceContent(Widen(LittleEndianForm(currentValue)));
+  fields.hex.SelectWholeContent();
 }
 
 void CommitHexLittleEndian(const EntryFields& fields, std::int64_t& currentValue) {
   // The field's first two digits are the value's least significant byte.
   currentValue = ReverseByteOrder(ParseWidenedHex(fields.hexLittleEndian, true));
-  fields.dec.SetText(Widen(DecimalForm(currentValue)));
-  fields.hex.SetText(Widen(BigEndianForm(currentValue)));
-  fields.hexLittleEndian.SelectAll();
+  fields.dec.ReplaceContent(Widen(DecimalForm(currentValue)));
+  fields.hex.ReplaceContent(Widen(BigEndianForm(currentValue)));
+  fields.hexLittleEndian.SelectWholeContent();
 }
 
 }  // namespace
-
-std::size_t MaxLength(FieldRole role) { return role == FieldRole::Decimal ? 19 : kHexDigitCount; }
-
-FieldText IndicatorCaption(FieldRole role) { return role == FieldRole::Decimal ? u"6" : u"5"; }
-
-bool IsNotationCharacter(FieldRole role, KeyCode key) {
-  if (key >= U'0' && key <= U'9') return true;
-  if (role == FieldRole::Decimal) return false;
-  return (key >= U'A' && key <= U'F') || (key >= U'a' && key <= U'f');
-}
 
 std::string ToParseText(const FieldText& text) {
   std::string narrow;
@@ -77,7 +67,7 @@ void ApplyKeyRule(FieldRole role, KeyCode& key, const KeyRuleTarget& target) {
     Commit(role, target.fields, target.currentValue);
   } else if (key == kBackspace || IsNotationCharacter(role, key)) {
     // Set before the field acts, so a character a full field refuses still counts.
-    target.indicator.SetCaption(IndicatorCaption(role));
+    target.indicator.ShowDirection(DirectionTypedFrom(role));
   } else {
     key = 0;
   }

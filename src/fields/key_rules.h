@@ -1,28 +1,13 @@
 // The key rules of the three entry fields and the commit that Enter sets off.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "entry_field.h"
+#include "field_role.h"
 
 namespace byteloom {
-
-enum class FieldRole { Decimal, HexBigEndian, HexLittleEndian };
-
-inline constexpr KeyCode kBackspace = 8;
-inline constexpr KeyCode kEnter = 13;
-inline constexpr std::size_t kHexDigitCount = 16;
-
-// The most characters a user may enter into the field.
-std::size_t MaxLength(FieldRole role);
-
-// The indicator caption that typing into the field sets: "6" decimal, "5" hexadecimal.
-FieldText IndicatorCaption(FieldRole role);
-
-// Whether a character belongs to the field's notation.
-bool IsNotationCharacter(FieldRole role, KeyCode key);
 
 // The text as the parse reads it: every character beyond 7 bits becomes one
 // that the parse rejects, so nothing outside ASCII can ever count as a digit.

@@ -31,32 +31,39 @@ DirectionLabel::DirectionLabel(QWidget* parent) : QWidget(parent) {
   setFont(ArrowFont());
 }
 
-QString DirectionLabel::symbol() const {
-  if (caption_ == QStringLiteral("6")) return kDownArrow;
-  if (caption_ == QStringLiteral("5")) return kUpArrow;
-  return caption_;
+QString DirectionLabel::Caption() const { return QString::fromStdU16String(CaptionOf(direction_)); }
+
+QString DirectionLabel::Symbol() const {
+  switch (direction_) {
+    case Direction::FromDecimal:
+      return kDownArrow;
+    case Direction::FromHexadecimal:
+      return kUpArrow;
+    case Direction::None:
+      break;
+  }
+  return {};
 }
 
-void DirectionLabel::SetCaption(const FieldText& caption) {
-  const QString next = QString::fromStdU16String(caption);
-  if (next == caption_) return;
-  caption_ = next;
-  fitToSymbol();
+void DirectionLabel::ShowDirection(Direction direction) {
+  if (direction == direction_) return;
+  direction_ = direction;
+  FitToSymbol();
   update();
 }
 
-void DirectionLabel::fitToSymbol() {
-  const QRect ink = QFontMetrics(font()).tightBoundingRect(symbol());
+void DirectionLabel::FitToSymbol() {
+  const QRect ink = QFontMetrics(font()).tightBoundingRect(Symbol());
   resize(std::max(1, ink.width()), std::max(1, ink.height()));
 }
 
 void DirectionLabel::paintEvent(QPaintEvent*) {
-  if (caption_.isEmpty()) return;
+  if (direction_ == Direction::None) return;
   QPainter painter(this);
   painter.setPen(palette().color(QPalette::WindowText));
   // Draw the ink, not the font's line box, from the top-left corner.
-  const QRect ink = QFontMetrics(font()).tightBoundingRect(symbol());
-  painter.drawText(QPoint(-ink.left(), -ink.top()), symbol());
+  const QRect ink = QFontMetrics(font()).tightBoundingRect(Symbol());
+  painter.drawText(QPoint(-ink.left(), -ink.top()), Symbol());
 }
 
 }  // namespace byteloom

@@ -1,7 +1,7 @@
-// The direction indicator. Its caption is its state: "6" after typing in the
-// decimal field (drawn as an arrow down, towards the hexadecimal fields), "5"
-// after typing in a hexadecimal field (an arrow up). It fits its size to the
-// symbol and keeps its top-left corner.
+// The direction indicator. It shows which side was typed in last: an arrow
+// down after typing in the decimal field (towards the hexadecimal fields), an
+// arrow up after typing in a hexadecimal field. Its caption ("6" or "5") is
+// that state as text. It fits its size to the arrow and keeps its top-left corner.
 #pragma once
 
 #include <QString>
@@ -17,17 +17,17 @@ class DirectionLabel : public QWidget, public DirectionIndicator {
  public:
   explicit DirectionLabel(QWidget* parent = nullptr);
 
-  QString caption() const { return caption_; }
-  QString symbol() const;
-  void SetCaption(const FieldText& caption) override;
+  void ShowDirection(Direction direction) override;
+  QString Caption() const;
+  QString Symbol() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void fitToSymbol();
+  void FitToSymbol();
 
-  QString caption_;
+  Direction direction_ = Direction::None;
 };
 
 }  // namespace byteloom

@@ -3,13 +3,13 @@
 namespace byteloom {
 
 void SelectInField(LineField& field, int start, int length) {
-  field.focusField();
-  field.setSelStart(start);
-  field.setSelLength(length);
+  field.FocusField();
+  field.SetSelStart(start);
+  field.SetSelLength(length);
 }
 
 void FocusAndSelectAll(LineField& field) {
-  field.focusField();
+  field.FocusField();
   field.selectAll();
 }
 

@@ -1,20 +1,12 @@
 #include "form_builder.h"
 
 #include <QColor>
-#include <QFrame>
-#include <QLabel>
-#include <QToolButton>
 
 #include <algorithm>
 #include <stdexcept>
-#include <string>
 
-#include "cell_label.h"
-#include "direction_label.h"
 #include "fonts.h"
-#include "form_layout.h"
 #include "layout_text.h"
-#include "line_field.h"
 #include "pictures.h"
 
 namespace byteloom {
@@ -22,11 +14,12 @@ namespace {
 
 QColor ToColor(const layout::Rgb& rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
 
-QWidget* ParentOf(QWidget& window, const layout::Component& component) {
+// Parents come before their children in the table, so a child's parent is made.
+QWidget* ParentOf(QWidget& window, const BuiltComponents::Widgets& made,
+                  const layout::Component& component) {
   if (component.parent.empty()) return &window;
-  auto* parent = window.findChild<QWidget*>(FromUtf8(component.parent));
-  if (parent == nullptr) throw std::logic_error("layout: parent listed after its child");
-  return parent;
+  return made[static_cast<std::size_t>(layout::FindComponent(component.parent) -
+                                       layout::kComponents.data())];
 }
 
 void Fill(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
@@ -48,29 +41,38 @@ QFont CaptionFont(const layout::Component& component) {
   return font;
 }
 
+// Every component is made as the class that BuiltComponents hands it back as.
+template <layout::Kind kind>
+auto* Make(QWidget* parent) {
+  return new typename WidgetFor<kind>::Type(parent);
+}
+
 QWidget* Create(const layout::Component& component, QWidget* parent) {
   const QString caption = FromUtf8(component.caption);
   switch (component.kind) {
-    case layout::Kind::Label:
-      return new QLabel(caption, parent);
+    case layout::Kind::Label: {
+      auto* label = Make<layout::Kind::Label>(parent);
+      label->setText(caption);
+      return label;
+    }
     case layout::Kind::Indicator:
-      return new DirectionLabel(parent);
+      return Make<layout::Kind::Indicator>(parent);
     case layout::Kind::Cell:
-      return new CellLabel(parent);
+      return Make<layout::Kind::Cell>(parent);
     case layout::Kind::SpeedButton: {
-      auto* button = new QToolButton(parent);
+      auto* button = Make<layout::Kind::SpeedButton>(parent);
       button->setText(caption);
       button->setAutoRaise(true);  // flat until the mouse is over it
       button->setFocusPolicy(Qt::NoFocus);
       return button;
     }
     case layout::Kind::Edit: {
-      auto* field = new LineField(parent);
-      field->setMaxInputLength(component.maxLength);
+      auto* field = Make<layout::Kind::Edit>(parent);
+      field->SetMaxInputLength(MaxLength(component.field.value()));
       return field;
     }
     case layout::Kind::Panel: {
-      auto* panel = new QFrame(parent);
+      auto* panel = Make<layout::Kind::Panel>(parent);
       panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
       panel->setLineWidth(1);
       panel->setAutoFillBackground(true);
@@ -78,7 +80,7 @@ QWidget* Create(const layout::Component& component, QWidget* parent) {
       return panel;
     }
     case layout::Kind::Image: {
-      auto* image = new QLabel(parent);
+      auto* image = Make<layout::Kind::Image>(parent);
       image->setPixmap(LoadPicture(FromUtf8(component.picture)));
       return image;
     }
@@ -88,9 +90,12 @@ QWidget* Create(const layout::Component& component, QWidget* parent) {
 
 }  // namespace
 
-void BuildComponents(QWidget& window) {
-  for (const layout::Component& component : layout::kComponents) {
-    QWidget* widget = Create(component, ParentOf(window, component));
+BuiltComponents BuildComponents(QWidget& window) {
+  BuiltComponents::Widgets made{};
+  for (std::size_t i = 0; i < layout::kComponents.size(); ++i) {
+    const layout::Component& component = layout::kComponents[i];
+    QWidget* widget = Create(component, ParentOf(window, made, component));
+    made[i] = widget;
     widget->setObjectName(FromUtf8(component.name));
     if (component.kind != layout::Kind::Indicator) widget->setFont(CaptionFont(component));
     widget->setGeometry(component.rect.left, component.rect.top, component.rect.width,
@@ -105,6 +110,7 @@ void BuildComponents(QWidget& window) {
     }
     widget->setVisible(component.visible);
   }
+  return BuiltComponents(made);
 }
 
 }  // namespace byteloom

@@ -4,7 +4,11 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <optional>
 #include <string_view>
+
+#include "field_role.h"
 
 namespace byteloom::layout {
 
@@ -33,7 +37,7 @@ struct Component {
   FontRole font = FontRole::Form;
   const Rgb* fill = nullptr;         // opaque background; none: the parent's colour
   const Rgb* textColour = nullptr;   // none: the palette's text colour
-  int maxLength = 0;                 // entry fields only
+  std::optional<FieldRole> field = {};  // entry fields only: which of the three
   bool visible = true;
 };
 
@@ -86,11 +90,11 @@ inline constexpr std::array kComponents{
     Component{.name = "btnAbout", .kind = Kind::SpeedButton, .rect = {240, 112, 41, 22},
               .caption = "名片", .visible = false},
     Component{.name = "edtDec", .kind = Kind::Edit, .rect = {32, 8, 209, 20},
-              .font = FontRole::Field, .maxLength = 19},
+              .font = FontRole::Field, .field = FieldRole::Decimal},
     Component{.name = "edtHex", .kind = Kind::Edit, .rect = {120, 40, 113, 21},
-              .font = FontRole::Field, .maxLength = 16},
+              .font = FontRole::Field, .field = FieldRole::HexBigEndian},
     Component{.name = "edtHexLittleEndian", .kind = Kind::Edit, .rect = {120, 96, 113, 21},
-              .font = FontRole::Field, .maxLength = 16},
+              .font = FontRole::Field, .field = FieldRole::HexLittleEndian},
     Component{.name = "pnlMain", .kind = Kind::Panel, .rect = {8, 144, 273, 73}},
     Component{.name = "imgMain", .kind = Kind::Image, .rect = {1, 17, 142, 52},
               .picture = ":/byteloom/logo.jpg", .parent = "pnlMain"},
@@ -104,5 +108,32 @@ inline constexpr std::array kComponents{
     Component{.name = "lblADs", .kind = Kind::Label, .rect = {168, 56, 72, 12},
               .caption = "字节一目了然", .parent = "pnlMain"},
 };
+
+// The component of that name, or none.
+constexpr const Component* FindComponent(std::string_view name) {
+  for (const Component& component : kComponents) {
+    if (component.name == name) return &component;
+  }
+  return nullptr;
+}
+
+// The place of a component in the table; a name not in it does not compile.
+consteval std::size_t IndexOf(std::string_view name) {
+  const Component* component = FindComponent(name);
+  if (component == nullptr) throw "no component of that name in the layout";
+  return static_cast<std::size_t>(component - kComponents.data());
+}
+
+// Each parent is made before its children, so a child can be placed in it.
+consteval bool ParentsComeFirst() {
+  for (std::size_t i = 0; i < kComponents.size(); ++i) {
+    const std::string_view parent = kComponents[i].parent;
+    if (parent.empty()) continue;
+    const Component* holder = FindComponent(parent);
+    if (holder == nullptr || holder >= &kComponents[i]) return false;
+  }
+  return true;
+}
+static_assert(ParentsComeFirst(), "a component's parent must be listed before it");
 
 }  // namespace byteloom::layout

@@ -1,13 +1,9 @@
 #include "key_character.h"
 
+#include "key_codes.h"
+
 namespace byteloom {
 namespace {
-
-constexpr char32_t kBackspaceCode = 8;
-constexpr char32_t kDeleteCode = 127;
-constexpr char32_t kReturnCode = 13;
-constexpr char32_t kLineFeedCode = 10;
-constexpr char32_t kEscapeCode = 27;
 
 TypedKey Characters(char32_t code) { return {TypedKey::Kind::Characters, std::u32string(1, code)}; }
 
@@ -35,7 +31,7 @@ TypedKey ControlCharacter(int key) {
   if (key >= Qt::Key_A && key <= Qt::Key_Z) return Characters(static_cast<char32_t>(key - Qt::Key_A + 1));
   switch (key) {
     case Qt::Key_BracketLeft:
-      return Characters(27);
+      return Characters(kEscape);
     case Qt::Key_Backslash:
       return Characters(28);
     case Qt::Key_BracketRight:
@@ -55,12 +51,12 @@ TypedKey ClassifyKey(int key, Qt::KeyboardModifiers modifiers, const QString& te
   const bool control = modifiers.testFlag(Qt::ControlModifier);
   switch (key) {
     case Qt::Key_Backspace:
-      return Characters(control ? kDeleteCode : kBackspaceCode);
+      return Characters(control ? kDelete : kBackspace);
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      return Characters(control ? kLineFeedCode : kReturnCode);
+      return Characters(control ? kLineFeed : kEnter);
     case Qt::Key_Escape:
-      return Characters(kEscapeCode);
+      return Characters(kEscape);
     default:
       break;
   }

@@ -13,7 +13,6 @@
 #include <algorithm>
 
 #include "key_character.h"
-#include "key_rules.h"
 
 namespace byteloom {
 namespace {
@@ -28,53 +27,52 @@ LineField::LineField(QWidget* parent) : QLineEdit(parent), focusedPalette_(palet
   // field's left edge so that 16 digits of 7 px fill the 113 px field unscrolled.
   setTextMargins(-kLineEditInnerMargin, 0, -kLineEditInnerMargin, 0);
   setAcceptDrops(false);
-  showSelection(false);
+  ShowSelection(false);
 }
 
-void LineField::setSelStart(int start) { setCursorPosition(std::min(start, static_cast<int>(text().size()))); }
+void LineField::SetSelStart(int start) { setCursorPosition(std::min(start, static_cast<int>(text().size()))); }
 
-void LineField::setSelLength(int length) {
+void LineField::SetSelLength(int length) {
   const int start = hasSelectedText() ? selectionStart() : cursorPosition();
   const int end = std::min(start + length, static_cast<int>(text().size()));
   setSelection(start, end - start);
 }
 
-FieldText LineField::Text() const { return text().toStdU16String(); }
+FieldText LineField::FieldContent() const { return text().toStdU16String(); }
 
-void LineField::SetText(const FieldText& text) {
+void LineField::ReplaceContent(const FieldText& text) {
   const QString replacement = QString::fromStdU16String(text);
   if (replacement != QLineEdit::text()) setText(replacement);
 }
 
-void LineField::typeCharacter(char32_t code) {
-  char32_t key = code;
+EditTarget LineField::Target(const FieldText& content) const {
+  const bool selected = hasSelectedText();
+  return {content, static_cast<std::size_t>(selected ? selectionStart() : cursorPosition()),
+          static_cast<std::size_t>(selected ? selectedText().size() : 0), maxInputLength_};
+}
+
+void LineField::Apply(const std::optional<Edit>& edit) {
+  if (!edit) return;
+  // insert() replaces the selection and leaves the caret behind what it put in.
+  setSelection(static_cast<int>(edit->start), static_cast<int>(edit->length));
+  insert(QString::fromStdU16String(edit->replacement));
+}
+
+void LineField::TypeCharacter(KeyCode code) {
+  KeyCode key = code;
   emit KeyPress(this, key);
-  if (key != 0) applyCharacter(key);
+  if (key == 0) return;
+  const FieldText content = FieldContent();
+  Apply(TypingEdit(Target(content), key));
 }
 
-void LineField::applyCharacter(char32_t code) {
-  if (code == kEnter) return;  // a single-line field adds nothing for Enter
-  if (code == kBackspace) {
-    backspace();
-    return;
-  }
-  const QString typed = QString::fromUcs4(&code, 1);
-  if (InsertableLength(text().size(), selectedText().size(), typed.size(), maxInputLength_) ==
-      static_cast<std::size_t>(typed.size())) {
-    insert(typed);
-  }
+void LineField::PasteText(const QString& text) {
+  const FieldText content = FieldContent();
+  Apply(PasteEdit(Target(content), text.toStdU16String()));
 }
 
-void LineField::pasteText(const QString& text) {
-  const FieldText pasted = text.toStdU16String();
-  const std::size_t fits = WholeCharacterPrefix(
-      pasted, InsertableLength(QLineEdit::text().size(), selectedText().size(), pasted.size(),
-                               maxInputLength_));
-  if (fits > 0) insert(text.left(static_cast<qsizetype>(fits)));
-}
-
-void LineField::pasteFrom(QClipboard::Mode mode) {
-  pasteText(QGuiApplication::clipboard()->text(mode));
+void LineField::PasteFrom(QClipboard::Mode mode) {
+  PasteText(QGuiApplication::clipboard()->text(mode));
 }
 
 bool LineField::event(QEvent* event) {
@@ -89,11 +87,11 @@ void LineField::keyPressEvent(QKeyEvent* event) {
   event->accept();
   switch (typed.kind) {
     case TypedKey::Kind::Characters:
-      for (const char32_t code : typed.codes) typeCharacter(code);
+      for (const char32_t code : typed.codes) TypeCharacter(code);
       return;
     case TypedKey::Kind::EditingKey:
       if (event->matches(QKeySequence::Paste)) {
-        pasteFrom(QClipboard::Clipboard);  // Shift+Insert
+        PasteFrom(QClipboard::Clipboard);  // Shift+Insert
       } else {
         QLineEdit::keyPressEvent(event);
       }
@@ -110,7 +108,7 @@ void LineField::inputMethodEvent(QInputMethodEvent* event) {
   if (!committed.isEmpty() || event->replacementLength() != 0) {
     QInputMethodEvent preeditOnly(event->preeditString(), event->attributes());
     QLineEdit::inputMethodEvent(&preeditOnly);
-    for (const uint code : committed.toUcs4()) typeCharacter(code);
+    for (const uint code : committed.toUcs4()) TypeCharacter(code);
     event->accept();
     return;
   }
@@ -119,7 +117,7 @@ void LineField::inputMethodEvent(QInputMethodEvent* event) {
 
 void LineField::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
-  showSelection(true);
+  ShowSelection(true);
   switch (event->reason()) {
     case Qt::TabFocusReason:
     case Qt::BacktabFocusReason:
@@ -139,10 +137,10 @@ void LineField::focusOutEvent(QFocusEvent* event) {
                                                   ? Qt::PopupFocusReason
                                                   : Qt::ActiveWindowFocusReason);
   QLineEdit::focusOutEvent(&keepSelection);
-  showSelection(event->reason() == Qt::PopupFocusReason);
+  ShowSelection(event->reason() == Qt::PopupFocusReason);
 }
 
-void LineField::showSelection(bool shown) {
+void LineField::ShowSelection(bool shown) {
   if (shown) {
     setPalette(focusedPalette_);
     return;
@@ -164,7 +162,7 @@ void LineField::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
     // The platform's own paste of the selected text, held to MaxLength.
     deselect();
-    pasteFrom(QClipboard::Selection);
+    PasteFrom(QClipboard::Selection);
     event->accept();
     return;
   }
@@ -183,7 +181,7 @@ void LineField::contextMenuEvent(QContextMenuEvent* event) {
   for (QAction* action : menu->actions()) {
     if (action->text().section(QLatin1Char('\t'), 0, 0) != pasteCaption) continue;
     action->disconnect(this);
-    connect(action, &QAction::triggered, this, [this] { pasteFrom(QClipboard::Clipboard); });
+    connect(action, &QAction::triggered, this, [this] { PasteFrom(QClipboard::Clipboard); });
   }
   menu->popup(event->globalPos());
 }

@@ -13,6 +13,9 @@
 #include <QLineEdit>
 #include <QPalette>
 
+#include <cstddef>
+#include <optional>
+
 #include "entry_field.h"
 
 namespace byteloom {
@@ -23,24 +26,24 @@ class LineField : public QLineEdit, public EntryField {
  public:
   explicit LineField(QWidget* parent = nullptr);
 
-  void setMaxInputLength(int length) { maxInputLength_ = length; }
-  int maxInputLength() const { return maxInputLength_; }
+  void SetMaxInputLength(std::size_t length) { maxInputLength_ = length; }
+  std::size_t MaxInputLength() const { return maxInputLength_; }
 
   // The steps the window's handlers are made of.
-  void focusField() { setFocus(Qt::OtherFocusReason); }
-  void setSelStart(int start);
-  void setSelLength(int length);
+  void FocusField() { setFocus(Qt::OtherFocusReason); }
+  void SetSelStart(int start);
+  void SetSelLength(int length);
   // Types one character as the keyboard would: key rule first, then the field.
-  void typeCharacter(char32_t code);
+  void TypeCharacter(KeyCode code);
   // Inserts text that bypasses the key rule, cut to what MaxLength still allows.
-  void pasteText(const QString& text);
+  void PasteText(const QString& text);
 
-  FieldText Text() const override;
-  void SetText(const FieldText& text) override;
-  void SelectAll() override { selectAll(); }
+  FieldText FieldContent() const override;
+  void ReplaceContent(const FieldText& text) override;
+  void SelectWholeContent() override { selectAll(); }
 
  signals:
-  void KeyPress(QObject* Sender, char32_t& Key);
+  void KeyPress(QObject* Sender, byteloom::KeyCode& Key);
   void Click(QObject* Sender);
 
  protected:
@@ -54,11 +57,12 @@ class LineField : public QLineEdit, public EntryField {
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
-  void applyCharacter(char32_t code);
-  void pasteFrom(QClipboard::Mode mode);
-  void showSelection(bool shown);
+  EditTarget Target(const FieldText& content) const;
+  void Apply(const std::optional<Edit>& edit);
+  void PasteFrom(QClipboard::Mode mode);
+  void ShowSelection(bool shown);
 
-  int maxInputLength_ = 32767;
+  std::size_t maxInputLength_ = 32767;
   bool leftPressedInside_ = false;
   QPalette focusedPalette_;
 };

@@ -3,8 +3,6 @@
 #include <QIcon>
 #include <QPalette>
 
-#include <stdexcept>
-
 #include "field_commands.h"
 #include "fonts.h"
 #include "form_builder.h"
@@ -38,8 +36,7 @@ TfrmMain::TfrmMain(QWidget* parent)
   move(layout::kWindow.left, layout::kWindow.top);
   setFixedSize(layout::kWindow.clientWidth, layout::kWindow.clientHeight);
 
-  byteloom::BuildComponents(*this);
-  bindComponents();
+  bindComponents(byteloom::BuildComponents(*this));
   setTabOrder(edtDec, edtHex);
   setTabOrder(edtHex, edtHexLittleEndian);
 
@@ -53,37 +50,33 @@ TfrmMain::TfrmMain(QWidget* parent)
   edtDec->setFocus(Qt::ActiveWindowFocusReason);
 }
 
-void TfrmMain::bindComponents() {
-  const auto component = [this]<typename T>(T*& member, const char* name) {
-    member = findChild<T*>(QString::fromLatin1(name));
-    if (member == nullptr) throw std::logic_error(std::string("missing component ") + name);
-  };
-  component(lblDec, "lblDec");
-  component(edtDec, "edtDec");
-  component(lblHex, "lblHex");
-  component(edtHex, "edtHex");
-  component(lblDirIcon, "lblDirIcon");
-  component(lblHexLittleEndian, "lblHexLittleEndian");
-  component(edtHexLittleEndian, "edtHexLittleEndian");
-  component(lblC1, "lblC1");
-  component(lblC2, "lblC2");
-  component(lblC3, "lblC3");
-  component(lblC4, "lblC4");
-  component(lblC5, "lblC5");
-  component(lblC6, "lblC6");
-  component(lblC7, "lblC7");
-  component(lblC8, "lblC8");
-  component(btnCopyHexAll, "btnCopyHexAll");
-  component(btnCopyHexSel, "btnCopyHexSel");
-  component(btnCopyHexLEAll, "btnCopyHexLEAll");
-  component(btnCopyHexLESel, "btnCopyHexLESel");
-  component(pnlMain, "pnlMain");
-  component(imgMain, "imgMain");
-  component(lblURL, "lblURL");
-  component(lblCompanyName, "lblCompanyName");
-  component(lblMobile, "lblMobile");
-  component(lblADs, "lblADs");
-  component(btnAbout, "btnAbout");
+void TfrmMain::bindComponents(const byteloom::BuiltComponents& built) {
+  lblDec = built.Get<"lblDec">();
+  edtDec = built.Get<"edtDec">();
+  lblHex = built.Get<"lblHex">();
+  edtHex = built.Get<"edtHex">();
+  lblDirIcon = built.Get<"lblDirIcon">();
+  lblHexLittleEndian = built.Get<"lblHexLittleEndian">();
+  edtHexLittleEndian = built.Get<"edtHexLittleEndian">();
+  lblC1 = built.Get<"lblC1">();
+  lblC2 = built.Get<"lblC2">();
+  lblC3 = built.Get<"lblC3">();
+  lblC4 = built.Get<"lblC4">();
+  lblC5 = built.Get<"lblC5">();
+  lblC6 = built.Get<"lblC6">();
+  lblC7 = built.Get<"lblC7">();
+  lblC8 = built.Get<"lblC8">();
+  btnCopyHexAll = built.Get<"btnCopyHexAll">();
+  btnCopyHexSel = built.Get<"btnCopyHexSel">();
+  btnCopyHexLEAll = built.Get<"btnCopyHexLEAll">();
+  btnCopyHexLESel = built.Get<"btnCopyHexLESel">();
+  pnlMain = built.Get<"pnlMain">();
+  imgMain = built.Get<"imgMain">();
+  lblURL = built.Get<"lblURL">();
+  lblCompanyName = built.Get<"lblCompanyName">();
+  lblMobile = built.Get<"lblMobile">();
+  lblADs = built.Get<"lblADs">();
+  btnAbout = built.Get<"btnAbout">();
 }
 
 void TfrmMain::linkEvents() {
@@ -128,13 +121,13 @@ byteloom::KeyRuleTarget TfrmMain::keyRuleTarget() {
   return {{*edtDec, *edtHex, *edtHexLittleEndian}, *lblDirIcon, CurrentValue};
 }
 
-void TfrmMain::edtDecKeyPress(QObject*, char32_t& Key) {
+void TfrmMain::edtDecKeyPress(QObject*, byteloom::KeyCode& Key) {
   byteloom::ApplyKeyRule(FieldRole::Decimal, Key, keyRuleTarget());
 }
-void TfrmMain::edtHexKeyPress(QObject*, char32_t& Key) {
+void TfrmMain::edtHexKeyPress(QObject*, byteloom::KeyCode& Key) {
   byteloom::ApplyKeyRule(FieldRole::HexBigEndian, Key, keyRuleTarget());
 }
-void TfrmMain::edtHexLittleEndianKeyPress(QObject*, char32_t& Key) {
+void TfrmMain::edtHexLittleEndianKeyPress(QObject*, byteloom::KeyCode& Key) {
   byteloom::ApplyKeyRule(FieldRole::HexLittleEndian, Key, keyRuleTarget());
 }
 

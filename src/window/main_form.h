@@ -12,6 +12,7 @@
 
 #include "cell_label.h"
 #include "direction_label.h"
+#include "form_builder.h"
 #include "key_rules.h"
 #include "line_field.h"
 
@@ -49,9 +50,9 @@ class TfrmMain : public QWidget {
   QTimer* tmrMain;
   QToolButton* btnAbout;
 
-  void edtDecKeyPress(QObject* Sender, char32_t& Key);
-  void edtHexKeyPress(QObject* Sender, char32_t& Key);
-  void edtHexLittleEndianKeyPress(QObject* Sender, char32_t& Key);
+  void edtDecKeyPress(QObject* Sender, byteloom::KeyCode& Key);
+  void edtHexKeyPress(QObject* Sender, byteloom::KeyCode& Key);
+  void edtHexLittleEndianKeyPress(QObject* Sender, byteloom::KeyCode& Key);
   void lblC1Click(QObject* Sender);
   void lblC2Click(QObject* Sender);
   void lblC3Click(QObject* Sender);
@@ -79,7 +80,7 @@ class TfrmMain : public QWidget {
   void btnAboutClick(QObject* Sender);
 
  private:
-  void bindComponents();
+  void bindComponents(const byteloom::BuiltComponents& built);
   void linkEvents();
   byteloom::KeyRuleTarget keyRuleTarget();
   void setClientHeight(int height);

@@ -13,19 +13,12 @@ namespace {
 
 namespace layout = byteloom::layout;
 
-const layout::Component* Find(std::string_view name) {
-  for (const layout::Component& component : layout::kComponents) {
-    if (component.name == name) return &component;
-  }
-  return nullptr;
-}
-
 // Children of the panel are placed relative to it; a click needs window coordinates.
 bool InWindow(const layout::Component& component, layout::Rect& rect) {
   rect = component.rect;
   int depth = 0;
   for (std::string_view parent = component.parent; !parent.empty(); ++depth) {
-    const layout::Component* holder = Find(parent);
+    const layout::Component* holder = layout::FindComponent(parent);
     if (holder == nullptr || depth > static_cast<int>(layout::kComponents.size())) return false;
     rect.left += holder->rect.left;
     rect.top += holder->rect.top;

@@ -103,9 +103,9 @@ class CommitTest : public ::testing::TestWithParam<CommitCase> {
     model_.Type(c.role, kEnter);
   }
   void ExpectShows(const CommitCase& c) {
-    EXPECT_EQ(model_.dec.Text(), c.dec);
-    EXPECT_EQ(model_.hex.Text(), c.hex);
-    EXPECT_EQ(model_.hexLittleEndian.Text(), c.hexLittleEndian);
+    EXPECT_EQ(model_.dec.FieldContent(), c.dec);
+    EXPECT_EQ(model_.hex.FieldContent(), c.hex);
+    EXPECT_EQ(model_.hexLittleEndian.FieldContent(), c.hexLittleEndian);
     EXPECT_EQ(model_.currentValue, c.value);
   }
 
@@ -123,7 +123,7 @@ TEST_P(CommitTest, SelectsTheCommittedFieldsWholeText) {
   Enter(c);
   const FieldModel& field = model_.Field(c.role);
   EXPECT_EQ(field.SelectionStart(), 0u);
-  EXPECT_EQ(field.SelectedText(), field.Text());
+  EXPECT_EQ(field.SelectedText(), field.FieldContent());
 }
 
 TEST_P(CommitTest, SecondEnterChangesNothing) {
@@ -140,30 +140,30 @@ TEST(CommitSequenceTest, TwentyCharacterDecimalCommitsTheSameValueAgain) {
   ConverterModel model;
   model.Type(FieldRole::HexBigEndian, u"8000000000000000");
   model.Type(FieldRole::HexBigEndian, kEnter);
-  ASSERT_EQ(model.dec.Text(), u"-9223372036854775808");  // one over MaxLength, all kept
-  model.hex.SetText(u"stale");
-  model.hexLittleEndian.SetText(u"stale");
+  ASSERT_EQ(model.dec.FieldContent(), u"-9223372036854775808");  // one over MaxLength, all kept
+  model.hex.ReplaceContent(u"stale");
+  model.hexLittleEndian.ReplaceContent(u"stale");
 
   model.Type(FieldRole::Decimal, kEnter);
 
   EXPECT_EQ(model.currentValue, std::numeric_limits<std::int64_t>::min());
-  EXPECT_EQ(model.dec.Text(), u"-9223372036854775808");
-  EXPECT_EQ(model.hex.Text(), u"8000000000000000");
-  EXPECT_EQ(model.hexLittleEndian.Text(), u"0000000000000080");
+  EXPECT_EQ(model.dec.FieldContent(), u"-9223372036854775808");
+  EXPECT_EQ(model.hex.FieldContent(), u"8000000000000000");
+  EXPECT_EQ(model.hexLittleEndian.FieldContent(), u"0000000000000080");
 }
 
 TEST(CommitSequenceTest, EachCommitReplacesTheValueAndTheOtherFields) {
   ConverterModel model;
   model.Type(FieldRole::Decimal, u"255");
   model.Type(FieldRole::Decimal, kEnter);
-  model.hexLittleEndian.SelectAll();  // reached with Tab, which selects the whole text
+  model.hexLittleEndian.SelectWholeContent();  // reached with Tab, which selects the whole text
   model.Type(FieldRole::HexLittleEndian, u"01");
   model.Type(FieldRole::HexLittleEndian, kEnter);
 
   EXPECT_EQ(model.currentValue, 1);
-  EXPECT_EQ(model.dec.Text(), u"1");
-  EXPECT_EQ(model.hex.Text(), u"0000000000000001");
-  EXPECT_EQ(model.hexLittleEndian.Text(), u"0100000000000000");
+  EXPECT_EQ(model.dec.FieldContent(), u"1");
+  EXPECT_EQ(model.hex.FieldContent(), u"0000000000000001");
+  EXPECT_EQ(model.hexLittleEndian.FieldContent(), u"0100000000000000");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "field_expectations.h"
 #include "field_model.h"
 #include "field_roles.h"
 #include "key_rules.h"
@@ -27,10 +28,12 @@ std::string RoleAndKeyName(const ::testing::TestParamInfo<RoleAndKey>& info) {
   return RoleName(std::get<0>(info.param)) + std::get<1>(info.param).name;
 }
 
-FieldText ExpectedCaption(FieldRole role) { return role == FieldRole::Decimal ? u"6" : u"5"; }
+using test_support::ExpectedCaption;
 
 constexpr std::int64_t kUntouchedValue = 99;
-const FieldText kUntouchedCaption = u"?";
+// No typing shows "no direction"; a test resets the indicator to it as a mark.
+constexpr Direction kUntouchedDirection = Direction::None;
+const FieldText kUntouchedCaption = u"";
 
 // A field holding "12" with the caret at its end; the indicator and the
 // current value hold marks that no typing may change.
@@ -38,7 +41,7 @@ class TypingTest : public ::testing::TestWithParam<RoleAndKey> {
  protected:
   void SetUp() override {
     model_.Type(Role(), u"12");
-    model_.indicator.SetCaption(kUntouchedCaption);
+    model_.indicator.ShowDirection(kUntouchedDirection);
     model_.currentValue = kUntouchedValue;
   }
   FieldRole Role() const { return std::get<0>(GetParam()); }
@@ -46,7 +49,7 @@ class TypingTest : public ::testing::TestWithParam<RoleAndKey> {
   void ExpectOtherFieldsEmpty() {
     for (const FieldRole other : kAllRoles) {
       if (other != Role()) {
-        EXPECT_EQ(model_.Field(other).Text(), u"") << RoleName(other);
+        EXPECT_EQ(model_.Field(other).FieldContent(), u"") << RoleName(other);
       }
     }
   }
@@ -58,7 +61,7 @@ using DiscardedKeyTest = TypingTest;
 
 TEST_P(DiscardedKeyTest, ChangesNeitherTextNorIndicator) {
   model_.Type(Role(), Key());
-  EXPECT_EQ(model_.Field(Role()).Text(), u"12");
+  EXPECT_EQ(model_.Field(Role()).FieldContent(), u"12");
   EXPECT_EQ(model_.indicator.Caption(), kUntouchedCaption);
   EXPECT_EQ(model_.currentValue, kUntouchedValue);
   ExpectOtherFieldsEmpty();
@@ -119,7 +122,7 @@ using LetThroughKeyTest = TypingTest;
 
 TEST_P(LetThroughKeyTest, SetsIndicatorAndIsInsertedWithoutCommit) {
   model_.Type(Role(), Key());
-  EXPECT_EQ(model_.Field(Role()).Text(), FieldText(u"12") + static_cast<char16_t>(Key()));
+  EXPECT_EQ(model_.Field(Role()).FieldContent(), FieldText(u"12") + static_cast<char16_t>(Key()));
   EXPECT_EQ(model_.indicator.Caption(), ExpectedCaption(Role()));
   EXPECT_EQ(model_.currentValue, kUntouchedValue);
   ExpectOtherFieldsEmpty();
@@ -145,12 +148,12 @@ class FieldKeyTest : public ::testing::TestWithParam<FieldRole> {
 
 TEST_P(FieldKeyTest, BackspaceSetsIndicatorAndDeletesBeforeCaret) {
   model_.Type(Role(), u"123");
-  model_.indicator.SetCaption(kUntouchedCaption);
+  model_.indicator.ShowDirection(kUntouchedDirection);
   model_.currentValue = kUntouchedValue;
 
   model_.Type(Role(), kBackspace);
 
-  EXPECT_EQ(Field().Text(), u"12");
+  EXPECT_EQ(Field().FieldContent(), u"12");
   EXPECT_EQ(model_.indicator.Caption(), ExpectedCaption(Role()));
   EXPECT_EQ(model_.currentValue, kUntouchedValue);
 }
@@ -159,29 +162,29 @@ TEST_P(FieldKeyTest, BackspaceDeletesTheSelection) {
   model_.Type(Role(), u"1234");
   Field().Select(3, 1);
   model_.Type(Role(), kBackspace);
-  EXPECT_EQ(Field().Text(), u"14");
+  EXPECT_EQ(Field().FieldContent(), u"14");
 }
 
 TEST_P(FieldKeyTest, BackspaceDeletesPastedCharacterBeyondSixteenBitsWhole) {
   Field().Paste(u"1\U0001F600");
   model_.Type(Role(), kBackspace);
-  EXPECT_EQ(Field().Text(), u"1");
+  EXPECT_EQ(Field().FieldContent(), u"1");
 }
 
 TEST_P(FieldKeyTest, BackspaceInEmptyFieldStillSetsIndicator) {
   model_.Type(Role(), kBackspace);
-  EXPECT_EQ(Field().Text(), u"");
+  EXPECT_EQ(Field().FieldContent(), u"");
   EXPECT_EQ(model_.indicator.Caption(), ExpectedCaption(Role()));
 }
 
 TEST_P(FieldKeyTest, FullFieldRefusesCharacterButIndicatorIsSet) {
   const FieldText full(Field().MaxLength(), u'1');
   model_.Type(Role(), full);
-  model_.indicator.SetCaption(kUntouchedCaption);
+  model_.indicator.ShowDirection(kUntouchedDirection);
 
   model_.Type(Role(), U'2');
 
-  EXPECT_EQ(Field().Text(), full);
+  EXPECT_EQ(Field().FieldContent(), full);
   EXPECT_EQ(model_.indicator.Caption(), ExpectedCaption(Role()));
 }
 
@@ -189,15 +192,15 @@ TEST_P(FieldKeyTest, NextDigitAfterCommitReplacesTheWholeText) {
   model_.Type(Role(), u"12");
   model_.Type(Role(), kEnter);
   model_.Type(Role(), U'7');
-  EXPECT_EQ(Field().Text(), u"7");
+  EXPECT_EQ(Field().FieldContent(), u"7");
 }
 
 TEST_P(FieldKeyTest, TypingIntoTextLongerThanMaxLengthIsRefused) {
   // A commit may write more than MaxLength (the 20-character most negative value).
   const FieldText overFull(Field().MaxLength() + 1, u'1');
-  Field().SetText(overFull);
+  Field().ReplaceContent(overFull);
   model_.Type(Role(), U'2');
-  EXPECT_EQ(Field().Text(), overFull);
+  EXPECT_EQ(Field().FieldContent(), overFull);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, FieldKeyTest, ::testing::ValuesIn(kAllRoles),

@@ -60,10 +60,10 @@ class PasteTest : public ::testing::TestWithParam<PasteCase> {};
 TEST_P(PasteTest, InsertsAtSelectionUpToMaxLength) {
   const PasteCase& c = GetParam();
   FieldModel field(c.maxLength);
-  field.SetText(c.text);
+  field.ReplaceContent(c.text);
   field.Select(c.anchor, c.caret);
   field.Paste(c.pasted);
-  EXPECT_EQ(field.Text(), c.expected);
+  EXPECT_EQ(field.FieldContent(), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

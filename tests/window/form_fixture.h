@@ -58,10 +58,9 @@ inline QString clipboardText() { return QGuiApplication::clipboard()->text(); }
 inline void setClipboardText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
 
 inline const layout::Component& componentNamed(std::string_view name) {
-  for (const auto& component : layout::kComponents) {
-    if (component.name == name) return component;
-  }
-  qFatal("no component %s in the layout", std::string(name).c_str());
+  const layout::Component* component = layout::FindComponent(name);
+  if (component == nullptr) qFatal("no component %s in the layout", std::string(name).c_str());
+  return *component;
 }
 
 }  // namespace byteloom::testing

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "conversion.h"
+#include "escaped_text.h"
 #include "form_fixture.h"
 
 namespace byteloom::testing {
@@ -21,17 +22,9 @@ inline QString Ascii(const std::string& text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-inline QString Escaped(const QString& text, int limit = 60) {
-  QString out = "\"";
-  for (const char32_t code : text.left(limit).toUcs4()) {
-    if (code >= 0x20 && code < 0x7F && code != '"' && code != '\\') {
-      out += QChar(static_cast<char16_t>(code));
-    } else {
-      out += QStringLiteral("\\u%1").arg(static_cast<uint>(code), 4, 16, QLatin1Char('0'));
-    }
-  }
-  if (text.size() > limit) out += QStringLiteral("...(%1 units)").arg(text.size());
-  return out + "\"";
+// A text for a failure message, its first 60 units escaped.
+inline QString Escaped(const QString& text) {
+  return QString::fromStdString(test_support::Escaped(text.toStdU16String(), 60));
 }
 
 struct Event {
@@ -39,7 +32,7 @@ struct Event {
     TypeCharacter,   // a key press that carries one character, no key of its own
     KeyChord,        // a Qt key with modifiers, its text as Qt Test makes it
     ClipboardPaste,  // clipboard set, then Shift+Insert
-    DirectPaste,     // LineField::pasteText on any field
+    DirectPaste,     // LineField::PasteText on any field
     CellClick,
     CellDoubleClick,
     FieldClick,
@@ -80,7 +73,7 @@ inline QString Event::describe() const {
     case Kind::ClipboardPaste:
       return "Shift+Insert with clipboard " + Escaped(text);
     case Kind::DirectPaste:
-      return QStringLiteral("pasteText into %1: ").arg(FieldName(target)) + Escaped(text);
+      return QStringLiteral("PasteText into %1: ").arg(FieldName(target)) + Escaped(text);
     case Kind::CellClick:
       return QStringLiteral("click lblC%1 ").arg(target) + point;
     case Kind::CellDoubleClick:
@@ -107,8 +100,8 @@ class EventMaker {
     const int roll = below(100);
     if (roll < 40) return typed();
     if (roll < 62) return chord();
-    if (roll < 68) return {.kind = Event::Kind::ClipboardPaste, .text = pasteText()};
-    if (roll < 74) return {.kind = Event::Kind::DirectPaste, .text = pasteText(), .target = below(3)};
+    if (roll < 68) return {.kind = Event::Kind::ClipboardPaste, .text = PasteText()};
+    if (roll < 74) return {.kind = Event::Kind::DirectPaste, .text = PasteText(), .target = below(3)};
     if (roll < 82) return cell(Event::Kind::CellClick);
     if (roll < 86) return cell(Event::Kind::CellDoubleClick);
     if (roll < 91) return fieldClick();
@@ -198,7 +191,7 @@ class EventMaker {
     return {.kind = Event::Kind::KeyChord, .key = key, .modifiers = modifiers};
   }
 
-  QString pasteText() {
+  QString PasteText() {
     static const std::array<QString, 14> kPieces{"0123456789",
                                                  "ABCDEFabcdef",
                                                  " ",

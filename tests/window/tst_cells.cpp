@@ -57,8 +57,8 @@ class TestCells : public QObject {
 
  private:
   void fillHexFields() const {
-    form_->edtHex->SetText(kBigEndian.toStdU16String());
-    form_->edtHexLittleEndian->SetText(kLittleEndian.toStdU16String());
+    form_->edtHex->ReplaceContent(kBigEndian.toStdU16String());
+    form_->edtHexLittleEndian->ReplaceContent(kLittleEndian.toStdU16String());
   }
   LineField* field(const QString& name) const { return form_->findChild<LineField*>(name); }
   FormFixture form_;
@@ -125,7 +125,7 @@ void TestCells::cellSelectsGroup() {
   QFETCH(int, caret);
 
   LineField* target = this->field(field);
-  target->SetText(text.toStdU16String());
+  target->ReplaceContent(text.toStdU16String());
   form_->edtDec->setFocus();  // the cell takes the focus over from another field
 
   const QPoint at = StripPoint(cell.toStdString(), strip);
@@ -165,7 +165,7 @@ void TestCells::fieldClickSelectsWholeText() {
   QFETCH(QString, field);
   QFETCH(QPoint, offset);
   fillHexFields();
-  form_->edtDec->SetText(u"-1234");
+  form_->edtDec->ReplaceContent(u"-1234");
   LineField* target = this->field(field);
   target->setFocus(Qt::MouseFocusReason);
   target->setSelection(1, 2);
@@ -206,8 +206,8 @@ void TestCells::copyButtons() {
   QFETCH(QString, hexText);
   QFETCH(QString, copied);
 
-  form_->edtHex->SetText(hexText.toStdU16String());
-  form_->edtHexLittleEndian->SetText(kLittleEndian.toStdU16String());
+  form_->edtHex->ReplaceContent(hexText.toStdU16String());
+  form_->edtHexLittleEndian->ReplaceContent(kLittleEndian.toStdU16String());
   setClipboardText(QStringLiteral("clipboard before"));
   if (!cell.isEmpty()) form_.click(StripPoint(cell.toStdString(), Strip::Top));
   QWidget* focusBefore = QApplication::focusWidget();

@@ -28,9 +28,9 @@ class TestFocus : public QObject {
 
  private:
   void fillFields() const {
-    form_->edtDec->SetText(u"255");
-    form_->edtHex->SetText(u"00000000000000FF");
-    form_->edtHexLittleEndian->SetText(u"FF00000000000000");
+    form_->edtDec->ReplaceContent(u"255");
+    form_->edtHex->ReplaceContent(u"00000000000000FF");
+    form_->edtHexLittleEndian->ReplaceContent(u"FF00000000000000");
   }
   FormFixture form_;
 };
@@ -121,7 +121,7 @@ void TestFocus::selectionShowsOnlyWithFocus() {
 
 void TestFocus::contextMenuPasteIsHeldToLimit() {
   auto* field = form_->edtHex;
-  field->SetText(u"ABCDEF");
+  field->ReplaceContent(u"ABCDEF");
   field->setFocus(Qt::MouseFocusReason);
   field->setCursorPosition(6);
   QGuiApplication::clipboard()->setText(QStringLiteral("0123456789-+ x"));
@@ -140,7 +140,7 @@ void TestFocus::contextMenuPasteIsHeldToLimit() {
   QTRY_VERIFY(menu != nullptr);
   // Pasted without the key rule: any character, but only up to 16 in all.
   QCOMPARE(field->text(), QStringLiteral("ABCDEF0123456789"));
-  QCOMPARE(form_->lblDirIcon->caption(), QString());
+  QCOMPARE(form_->lblDirIcon->Caption(), QString());
 }
 
 void TestFocus::dropsAreRefused() {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "conversion.h"
+#include "field_expectations.h"
 #include "form_fixture.h"
 #include "random_event_maker.h"
 
@@ -26,7 +27,6 @@ using byteloom::LineField;
 using byteloom::testing::clipboardText;
 using byteloom::testing::componentNamed;
 using byteloom::testing::FormFixture;
-using byteloom::testing::Ascii;
 using byteloom::testing::CopyButtonName;
 using byteloom::testing::Escaped;
 using byteloom::testing::Event;
@@ -47,47 +47,22 @@ long long EnvironmentNumber(const char* name, long long fallback) {
 }
 
 std::size_t Index(FieldRole role) { return static_cast<std::size_t>(role); }
-int FieldLimit(FieldRole role) { return role == FieldRole::Decimal ? 19 : 16; }
-// What the program itself may write: the decimal form of a value takes up to 20 characters.
-int ProgramLength(FieldRole role) { return role == FieldRole::Decimal ? 20 : 16; }
-QString Caption(FieldRole role) { return role == FieldRole::Decimal ? "6" : "5"; }
+// The shared expectations speak of UTF-16 texts, as the fields hold them.
+namespace expected = byteloom::test_support;
+QString FromField(const byteloom::FieldText& text) { return QString::fromStdU16String(text); }
 
-bool LetThrough(FieldRole role, char32_t code) {
-  if (code >= '0' && code <= '9') return true;
-  if (role == FieldRole::Decimal) return false;
-  return (code >= 'A' && code <= 'F') || (code >= 'a' && code <= 'f');
-}
-
-// A field's text as the parse reads it: anything beyond ASCII can never be part of a number.
-std::string Narrowed(const QString& text) {
-  std::string out;
-  for (const QChar c : text) out += c.unicode() < 0x80 ? static_cast<char>(c.unicode()) : '?';
-  return out;
-}
-
+int FieldLimit(FieldRole role) { return static_cast<int>(expected::ExpectedMaxLength(role)); }
+int ProgramLength(FieldRole role) { return static_cast<int>(expected::ProgramWrittenLength(role)); }
+QString Caption(FieldRole role) { return FromField(expected::ExpectedCaption(role)); }
+bool LetThrough(FieldRole role, char32_t code) { return expected::LetThrough(role, code); }
 QString Widened(FieldRole role, const QString& text) {
-  if (role == FieldRole::Decimal || text.size() >= 16) return text;
-  const QString zeros(16 - text.size(), QLatin1Char('0'));
-  return role == FieldRole::HexBigEndian ? zeros + text : text + zeros;
+  return FromField(expected::Widened(role, text.toStdU16String()));
 }
-
-// The value Enter gives for a field's text, once a hexadecimal text has been widened.
 std::int64_t CommittedValue(FieldRole role, const QString& widened) {
-  if (role == FieldRole::Decimal) return byteloom::ParseInteger64(Narrowed(widened), 0);
-  const std::int64_t parsed = byteloom::ParseInteger64("$" + Narrowed(widened), 0);
-  return role == FieldRole::HexBigEndian ? parsed : byteloom::ReverseByteOrder(parsed);
+  return expected::CommittedValue(role, widened.toStdU16String());
 }
-
 QString ShownForm(FieldRole role, std::int64_t value) {
-  switch (role) {
-    case FieldRole::Decimal:
-      return Ascii(byteloom::FormatDecimal64(value));
-    case FieldRole::HexBigEndian:
-      return Ascii(byteloom::FormatHex64(value, 16));
-    case FieldRole::HexLittleEndian:
-      break;
-  }
-  return Ascii(byteloom::FormatHex64(byteloom::ReverseByteOrder(value), 16));
+  return FromField(expected::ShownForm(role, value));
 }
 
 struct Selection {
@@ -188,7 +163,7 @@ std::optional<FieldRole> TestRandomEvents::focusedRole() const {
 }
 
 Snapshot TestRandomEvents::snapshot() const {
-  Snapshot shot{.indicator = form_->lblDirIcon->caption(),
+  Snapshot shot{.indicator = form_->lblDirIcon->Caption(),
                 .value = CurrentValue,
                 .focus = focusedRole(),
                 .clipboard = clipboardText()};
@@ -214,7 +189,7 @@ void TestRandomEvents::apply(const Event& event) {
       QTest::keyClick(window, Qt::Key_Insert, Qt::ShiftModifier);
       return;
     case Event::Kind::DirectPaste:
-      field(static_cast<FieldRole>(event.target))->pasteText(event.text);
+      field(static_cast<FieldRole>(event.target))->PasteText(event.text);
       return;
     case Event::Kind::CellDoubleClick:
       form_.doubleClick(event.at);
@@ -252,7 +227,7 @@ QString TestRandomEvents::describeFields() const {
       .arg(Escaped(form_->edtDec->text()), Escaped(form_->edtHex->text()),
            Escaped(form_->edtHexLittleEndian->text()))
       .arg(CurrentValue)
-      .arg(form_->lblDirIcon->caption());
+      .arg(form_->lblDirIcon->Caption());
 }
 
 QString TestRandomEvents::check(const Event& event, const Snapshot& before) {
@@ -313,7 +288,7 @@ QString TestRandomEvents::checkCommit(FieldRole role, const Snapshot& before) {
   if (SelectionOf(committed) != Selection{0, static_cast<int>(committed.text().size())}) {
     return name + " should have its whole text selected after Enter";
   }
-  if (form_->lblDirIcon->caption() != before.indicator) return "Enter changed the indicator";
+  if (form_->lblDirIcon->Caption() != before.indicator) return "Enter changed the indicator";
   return {};
 }
 
@@ -346,7 +321,7 @@ QString TestRandomEvents::checkTyped(const Event& event, const Snapshot& before)
       return "typing changed another field";
   }
   const QString indicator = passes ? Caption(role) : before.indicator;
-  if (form_->lblDirIcon->caption() != indicator) return "the indicator should read \"" + indicator + "\"";
+  if (form_->lblDirIcon->Caption() != indicator) return "the indicator should read \"" + indicator + "\"";
   return {};
 }
 
@@ -372,7 +347,7 @@ QString TestRandomEvents::checkPaste(const Event& event, const Snapshot& before)
     if (other != role && field(other)->text() != before.texts[Index(other)])
       return "pasting changed another field";
   }
-  if (form_->lblDirIcon->caption() != before.indicator) return "pasting changed the indicator";
+  if (form_->lblDirIcon->Caption() != before.indicator) return "pasting changed the indicator";
   return {};
 }
 
@@ -434,8 +409,9 @@ void TestRandomEvents::fieldsStayConsistentUnderRandomEvents() {
   const auto seed = static_cast<std::uint64_t>(EnvironmentNumber("BYTELOOM_RANDOM_SEED", kDefaultSeed));
   const auto count = static_cast<int>(EnvironmentNumber("BYTELOOM_RANDOM_EVENTS", kDefaultEvents));
   for (const FieldRole role : kRoles) {
-    QCOMPARE(field(role)->maxInputLength(), FieldLimit(role));
-    QCOMPARE(componentNamed(FieldName(static_cast<int>(role))).maxLength, FieldLimit(role));
+    QCOMPARE(field(role)->MaxInputLength(), FieldLimit(role));
+    QCOMPARE(static_cast<int>(byteloom::MaxLength(componentNamed(FieldName(static_cast<int>(role))).field.value())),
+             FieldLimit(role));
   }
   // Fold the panel at once, so the panel button is there to be clicked.
   form_->tmrMainTimer(form_->tmrMain);

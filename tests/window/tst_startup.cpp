@@ -56,16 +56,16 @@ void TestStartup::startState() {
   for (const auto* field : {form_->edtDec, form_->edtHex, form_->edtHexLittleEndian}) {
     QVERIFY(field->text().isEmpty());
   }
-  QVERIFY(form_->lblDirIcon->caption().isEmpty());
+  QVERIFY(form_->lblDirIcon->Caption().isEmpty());
   QVERIFY(form_->pnlMain->isVisible());
   QVERIFY(!form_->btnAbout->isVisible());
   QCOMPARE(form_->btnAbout->text(), QStringLiteral("名片"));
   QVERIFY(form_->tmrMain->isActive());
   QCOMPARE(form_->tmrMain->interval(), 10000);
   QCOMPARE(CurrentValue, 0);
-  QCOMPARE(form_->edtDec->maxInputLength(), 19);
-  QCOMPARE(form_->edtHex->maxInputLength(), 16);
-  QCOMPARE(form_->edtHexLittleEndian->maxInputLength(), 16);
+  QCOMPARE(form_->edtDec->MaxInputLength(), 19);
+  QCOMPARE(form_->edtHex->MaxInputLength(), 16);
+  QCOMPARE(form_->edtHexLittleEndian->MaxInputLength(), 16);
   for (auto* button : {form_->btnCopyHexAll, form_->btnCopyHexSel, form_->btnCopyHexLEAll,
                        form_->btnCopyHexLESel, form_->btnAbout}) {
     QCOMPARE(button->focusPolicy(), Qt::NoFocus);
@@ -151,7 +151,7 @@ void TestStartup::fieldDigitsAreSevenPixelsWide() {
 
 void TestStartup::sixteenDigitsShowUnscrolled() {
   for (auto* field : {form_->edtHex, form_->edtHexLittleEndian}) {
-    field->SetText(u"0123456789ABCDEF");
+    field->ReplaceContent(u"0123456789ABCDEF");
     field->setFocus();
     for (const int position : {16, 0, 4, 16}) {
       field->setCursorPosition(position);
@@ -167,17 +167,19 @@ void TestStartup::logoIsDecoded() {
 }
 
 void TestStartup::indicatorFitsItsSymbol_data() {
+  QTest::addColumn<byteloom::Direction>("direction");
   QTest::addColumn<QString>("caption");
-  QTest::newRow("typed in decimal") << "6";
-  QTest::newRow("typed in hexadecimal") << "5";
+  QTest::newRow("typed in decimal") << byteloom::Direction::FromDecimal << "6";
+  QTest::newRow("typed in hexadecimal") << byteloom::Direction::FromHexadecimal << "5";
 }
 
 void TestStartup::indicatorFitsItsSymbol() {
+  QFETCH(byteloom::Direction, direction);
   QFETCH(QString, caption);
   auto* indicator = form_->lblDirIcon;
-  indicator->SetCaption(caption.toStdU16String());
-  QCOMPARE(indicator->caption(), caption);
-  QVERIFY(QFontMetrics(indicator->font()).inFont(indicator->symbol().at(0)));
+  indicator->ShowDirection(direction);
+  QCOMPARE(indicator->Caption(), caption);
+  QVERIFY(QFontMetrics(indicator->font()).inFont(indicator->Symbol().at(0)));
   QCOMPARE(indicator->pos(), QPoint(248, 8));
   QVERIFY2(qAbs(indicator->height() - 35) <= 2, qPrintable(QString::number(indicator->height())));
   QVERIFY(indicator->geometry().right() < form_->width());

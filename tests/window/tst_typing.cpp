@@ -115,14 +115,14 @@ void TestTyping::keyRules() {
   QFETCH(QString, indicator);
 
   LineField* target = this->field(field);
-  target->SetText(startText.toStdU16String());
+  target->ReplaceContent(startText.toStdU16String());
   setClipboardText(clipboard);
   target->setFocus(Qt::MouseFocusReason);
   target->setCursorPosition(target->text().size());
   keys.simulate(target);
 
   QCOMPARE(target->text(), text);
-  QCOMPARE(form_->lblDirIcon->caption(), indicator);
+  QCOMPARE(form_->lblDirIcon->Caption(), indicator);
   QCOMPARE(CurrentValue, 0);  // only Enter converts
 }
 
@@ -144,7 +144,7 @@ void TestTyping::codesBeyondAscii() {
   QTest::sendKeyEvent(QTest::Press, target, Qt::Key_unknown, QString(QChar(code)), Qt::NoModifier);
   QTest::sendKeyEvent(QTest::Release, target, Qt::Key_unknown, QString(QChar(code)), Qt::NoModifier);
   QCOMPARE(target->text(), QString());
-  QCOMPARE(form_->lblDirIcon->caption(), QString());
+  QCOMPARE(form_->lblDirIcon->Caption(), QString());
 }
 
 void TestTyping::fullFieldRefusesButSetsIndicator_data() {
@@ -166,14 +166,14 @@ void TestTyping::fullFieldRefusesButSetsIndicator() {
   QFETCH(QString, indicator);
   QFETCH(QString, firstReplaced);
   LineField* target = this->field(field);
-  target->SetText(full.toStdU16String());  // the program's write, no indicator
+  target->ReplaceContent(full.toStdU16String());  // the program's write, no indicator
   target->setFocus(Qt::MouseFocusReason);
   target->setCursorPosition(3);
-  QCOMPARE(form_->lblDirIcon->caption(), QString());
+  QCOMPARE(form_->lblDirIcon->Caption(), QString());
 
   QTest::keyClick(target, Qt::Key_1);
   QCOMPARE(target->text(), full);
-  QCOMPARE(form_->lblDirIcon->caption(), indicator);
+  QCOMPARE(form_->lblDirIcon->Caption(), indicator);
 
   // A selected character is replaced, as long as the result keeps to the limit.
   target->setSelection(0, 1);
@@ -270,8 +270,8 @@ void TestTyping::mostNegativeValueCommitsAgainFromItsTwentyCharacters() {
   QTest::keyClick(form_->edtHex, Qt::Key_Return);
   QCOMPARE(form_->edtDec->text(), QStringLiteral("-9223372036854775808"));  // 20 characters, beyond 19
 
-  form_->edtHex->SetText(u"");
-  form_->edtHexLittleEndian->SetText(u"");
+  form_->edtHex->ReplaceContent(u"");
+  form_->edtHexLittleEndian->ReplaceContent(u"");
   form_->edtDec->setFocus();
   QTest::keyClick(form_->edtDec, Qt::Key_Return);
   QCOMPARE(CurrentValue, std::numeric_limits<qint64>::min());
@@ -284,7 +284,7 @@ void TestTyping::enterLeavesIndicatorAlone() {
   QTest::keyClicks(form_->edtDec, QStringLiteral("42"));
   form_->edtHex->setFocus();
   QTest::keyClick(form_->edtHex, Qt::Key_Return);
-  QCOMPARE(form_->lblDirIcon->caption(), QStringLiteral("6"));
+  QCOMPARE(form_->lblDirIcon->Caption(), QStringLiteral("6"));
   QCOMPARE(form_->edtHex->text(), QString(16, QLatin1Char('0')));
 }
 
@@ -294,7 +294,7 @@ void TestTyping::inputMethodTextGoesThroughKeyRule() {
   event.setCommitString(QStringLiteral("1g2中F"));
   QCoreApplication::sendEvent(form_->edtHex, &event);
   QCOMPARE(form_->edtHex->text(), QStringLiteral("12F"));
-  QCOMPARE(form_->lblDirIcon->caption(), QStringLiteral("5"));
+  QCOMPARE(form_->lblDirIcon->Caption(), QStringLiteral("5"));
 }
 
 BYTELOOM_GUI_TEST_MAIN(TestTyping)

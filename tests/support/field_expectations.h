@@ -1,6 +1,7 @@
 // What the three entry fields should do, written down apart from the key rules
-// so the commit fuzzer can hold the model to it: limits, let-through sets,
-// indicator captions, and the value a field's text commits to.
+// so that the commit fuzzer can hold the model to it and the random window test
+// the real fields: limits, let-through sets, indicator captions, and the value
+// a field's text commits to.
 #pragma once
 
 #include <cstddef>
@@ -11,9 +12,12 @@
 #include "entry_field.h"
 #include "key_rules.h"
 
-namespace byteloom::fuzzing {
+namespace byteloom::test_support {
 
 inline std::size_t ExpectedMaxLength(FieldRole role) { return role == FieldRole::Decimal ? 19 : 16; }
+
+// What the program itself may write: the decimal form of a value takes up to 20 characters.
+inline std::size_t ProgramWrittenLength(FieldRole role) { return role == FieldRole::Decimal ? 20 : 16; }
 
 inline FieldText ExpectedCaption(FieldRole role) { return role == FieldRole::Decimal ? u"6" : u"5"; }
 
@@ -66,4 +70,4 @@ inline FieldText ShownForm(FieldRole role, std::int64_t value) {
   return Ascii(FormatHex64(ReverseByteOrder(value), 16));
 }
 
-}  // namespace byteloom::fuzzing
+}  // namespace byteloom::test_support

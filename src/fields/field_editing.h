@@ -1,0 +1,61 @@
+// How a single-line field's text changes when a character is typed or text is
+// pasted: the one set of editing rules that the field model and the window's
+// fields both follow. Texts are UTF-16, as the toolkit holds them.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "key_codes.h"
+
+namespace byteloom {
+
+// A field's text as the toolkit holds it. Pasted text may hold any character;
+// only the parse narrows it to 8 bits.
+using FieldText = std::u16string;
+
+// What an edit works on: the text, the selection about to be replaced (empty
+// at the caret), and the field's limit for what the user enters.
+struct EditTarget {
+  const FieldText& text;
+  std::size_t selectionStart;
+  std::size_t selectionLength;
+  std::size_t maxLength;
+};
+
+// An edit replaces `length` characters from `start` with `replacement` and
+// leaves the caret behind the replacement, with nothing selected.
+struct Edit {
+  std::size_t start;
+  std::size_t length;
+  FieldText replacement;
+};
+
+// How many characters of an insertion a field holding `textLength` characters,
+// `selectionLength` of them selected and about to be replaced, still takes.
+constexpr std::size_t InsertableLength(std::size_t textLength, std::size_t selectionLength,
+                                       std::size_t insertLength, std::size_t maxLength) {
+  const std::size_t kept = textLength - selectionLength;
+  const std::size_t room = kept < maxLength ? maxLength - kept : 0;
+  return insertLength < room ? insertLength : room;
+}
+
+constexpr bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+constexpr bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
+// The first `count` UTF-16 units of `text`, one fewer where the cut would split
+// a surrogate pair: a paste cut to a field's limit never leaves half a character.
+std::size_t WholeCharacterPrefix(const FieldText& text, std::size_t count);
+
+// What a character that the key rule let through does: Backspace deletes the
+// selection or the character before the caret (a pasted character beyond 16
+// bits as a whole), Enter adds nothing, and any other character of 16 bits
+// replaces the selection if the field has room for it.
+std::optional<Edit> TypingEdit(const EditTarget& target, KeyCode key);
+
+// Text that arrives without the key rule (a paste) replaces the selection, cut
+// to what the field's limit still allows.
+std::optional<Edit> PasteEdit(const EditTarget& target, const FieldText& pasted);
+
+}  // namespace byteloom
