@@ -22,6 +22,7 @@
 #include "escaped_text.h"
 #include "field_expectations.h"
 #include "field_model.h"
+#include "field_roles.h"
 #include "fuzz_check.h"
 #include "key_rules.h"
 
@@ -35,22 +36,9 @@ using byteloom::IsLowSurrogate;
 using byteloom::FieldText;
 using byteloom::KeyCode;
 using namespace byteloom::test_support;
-
-constexpr std::array kRoles{FieldRole::Decimal, FieldRole::HexBigEndian, FieldRole::HexLittleEndian};
+using byteloom::fuzzing::ByteReader;
 
 std::size_t Index(FieldRole role) { return static_cast<std::size_t>(role); }
-
-const char* Name(FieldRole role) {
-  switch (role) {
-    case FieldRole::Decimal:
-      return "edtDec";
-    case FieldRole::HexBigEndian:
-      return "edtHex";
-    case FieldRole::HexLittleEndian:
-      break;
-  }
-  return "edtHexLittleEndian";
-}
 
 struct Snapshot {
   explicit Snapshot(ConverterModel& model)
@@ -117,7 +105,7 @@ class ScriptRunner {
   }
 
   std::string Where(const std::string& what) const {
-    return "step " + std::to_string(step_) + ": " + what + " in " + Name(field_) + "; texts " +
+    return "step " + std::to_string(step_) + ": " + what + " in " + byteloom::FieldComponentName(field_) + "; texts " +
            Escaped(model_.dec.FieldContent()) + " " + Escaped(model_.hex.FieldContent()) + " " +
            Escaped(model_.hexLittleEndian.FieldContent()) + ", value " + std::to_string(model_.currentValue);
   }
@@ -126,7 +114,7 @@ class ScriptRunner {
   void CheckOnlyFieldChanged(const Snapshot& before, const std::string& what) {
     const Snapshot after(model_);
     FUZZ_CHECK(after.currentValue == before.currentValue, Where(what));
-    for (const FieldRole role : kRoles) {
+    for (const FieldRole role : byteloom::kAllRoles) {
       if (role != field_) FUZZ_CHECK(after.texts[Index(role)] == before.texts[Index(role)], Where(what));
     }
   }
@@ -204,11 +192,11 @@ class ScriptRunner {
     FUZZ_CHECK(field.FieldContent() == widened, Where(what) + "; expected " + Escaped(widened));
     FUZZ_CHECK(field.SelectionStart() == 0 && field.SelectionLength() == field.FieldContent().size(), Where(what));
     FUZZ_CHECK(model_.indicator.Caption() == before.indicator, Where(what));
-    for (const FieldRole role : kRoles) {
+    for (const FieldRole role : byteloom::kAllRoles) {
       if (role == field_) continue;
       FUZZ_CHECK(
           model_.Field(role).FieldContent() == ShownForm(role, model_.currentValue),
-          Where(what) + "; " + Name(role) + " should show " + Escaped(ShownForm(role, model_.currentValue)));
+          Where(what) + "; " + byteloom::FieldComponentName(role) + " should show " + Escaped(ShownForm(role, model_.currentValue)));
       writtenByProgram_[Index(role)] = true;
     }
     if (widened != before.texts[Index(field_)]) writtenByProgram_[Index(field_)] = true;
@@ -226,12 +214,12 @@ class ScriptRunner {
   // No text the user typed or pasted is longer than its field's limit; only
   // the program's own 20-character decimal may be.
   void CheckLengths() {
-    for (const FieldRole role : kRoles) {
+    for (const FieldRole role : byteloom::kAllRoles) {
       const std::size_t length = model_.Field(role).FieldContent().size();
       if (writtenByProgram_[Index(role)]) {
-        FUZZ_CHECK(length <= 20, Where("length check") + "; " + Name(role));
+        FUZZ_CHECK(length <= 20, Where("length check") + "; " + byteloom::FieldComponentName(role));
       } else {
-        FUZZ_CHECK(length <= ExpectedMaxLength(role), Where("length check") + "; " + Name(role));
+        FUZZ_CHECK(length <= ExpectedMaxLength(role), Where("length check") + "; " + byteloom::FieldComponentName(role));
       }
     }
   }

@@ -20,14 +20,14 @@ bool Application::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
   } catch (const std::exception& error) {
-    showError(QString::fromLocal8Bit(error.what()));
+    ShowError(QString::fromLocal8Bit(error.what()));
   } catch (...) {
-    showError(QStringLiteral("Unknown error"));
+    ShowError(QStringLiteral("Unknown error"));
   }
   return false;
 }
 
-void Application::showError(const QString& message) {
+void Application::ShowError(const QString& message) {
   QMessageBox box(QMessageBox::Critical, applicationDisplayName(), message, QMessageBox::Ok,
                   activeWindow());
   box.setObjectName(QStringLiteral("errorBox"));

@@ -14,7 +14,7 @@ class Application : public QApplication {
   bool notify(QObject* receiver, QEvent* event) override;
 
  private:
-  void showError(const QString& message);
+  void ShowError(const QString& message);
 };
 
 }  // namespace byteloom

@@ -36,7 +36,7 @@ TfrmMain::TfrmMain(QWidget* parent)
   move(layout::kWindow.left, layout::kWindow.top);
   setFixedSize(layout::kWindow.clientWidth, layout::kWindow.clientHeight);
 
-  bindComponents(byteloom::BuildComponents(*this));
+  BindComponents(byteloom::BuildComponents(*this));
   setTabOrder(edtDec, edtHex);
   setTabOrder(edtHex, edtHexLittleEndian);
 
@@ -45,12 +45,12 @@ TfrmMain::TfrmMain(QWidget* parent)
   tmrMain->setInterval(layout::kFoldDelayMs);
   // A coarse timer may fire up to 5 % early; the panel must never fold before ten seconds.
   tmrMain->setTimerType(Qt::PreciseTimer);
-  linkEvents();
+  LinkEvents();
   tmrMain->start();
   edtDec->setFocus(Qt::ActiveWindowFocusReason);
 }
 
-void TfrmMain::bindComponents(const byteloom::BuiltComponents& built) {
+void TfrmMain::BindComponents(const byteloom::BuiltComponents& built) {
   lblDec = built.Get<"lblDec">();
   edtDec = built.Get<"edtDec">();
   lblHex = built.Get<"lblHex">();
@@ -79,7 +79,7 @@ void TfrmMain::bindComponents(const byteloom::BuiltComponents& built) {
   btnAbout = built.Get<"btnAbout">();
 }
 
-void TfrmMain::linkEvents() {
+void TfrmMain::LinkEvents() {
   using byteloom::CellLabel;
   using byteloom::LineField;
   connect(edtDec, &LineField::KeyPress, this, &TfrmMain::edtDecKeyPress);
@@ -117,18 +117,18 @@ void TfrmMain::linkEvents() {
   connect(tmrMain, &QTimer::timeout, this, [this] { tmrMainTimer(tmrMain); });
 }
 
-byteloom::KeyRuleTarget TfrmMain::keyRuleTarget() {
+byteloom::KeyRuleTarget TfrmMain::RuleTarget() {
   return {{*edtDec, *edtHex, *edtHexLittleEndian}, *lblDirIcon, CurrentValue};
 }
 
 void TfrmMain::edtDecKeyPress(QObject*, byteloom::KeyCode& Key) {
-  byteloom::ApplyKeyRule(FieldRole::Decimal, Key, keyRuleTarget());
+  byteloom::ApplyKeyRule(FieldRole::Decimal, Key, RuleTarget());
 }
 void TfrmMain::edtHexKeyPress(QObject*, byteloom::KeyCode& Key) {
-  byteloom::ApplyKeyRule(FieldRole::HexBigEndian, Key, keyRuleTarget());
+  byteloom::ApplyKeyRule(FieldRole::HexBigEndian, Key, RuleTarget());
 }
 void TfrmMain::edtHexLittleEndianKeyPress(QObject*, byteloom::KeyCode& Key) {
-  byteloom::ApplyKeyRule(FieldRole::HexLittleEndian, Key, keyRuleTarget());
+  byteloom::ApplyKeyRule(FieldRole::HexLittleEndian, Key, RuleTarget());
 }
 
 void TfrmMain::lblC1Click(QObject*) { byteloom::SelectInField(*edtHex, 0, 4); }
@@ -159,18 +159,18 @@ void TfrmMain::edtDecClick(QObject*) { byteloom::FocusAndSelectAll(*edtDec); }
 
 void TfrmMain::tmrMainTimer(QObject*) {
   tmrMain->stop();  // the panel folds away once in the program's life
-  setClientHeight(layout::kWindow.foldedHeight);
+  SetClientHeight(layout::kWindow.foldedHeight);
   btnAbout->setVisible(true);
 }
 
 void TfrmMain::btnAboutClick(QObject*) {
   if (height() == layout::kWindow.foldedHeight) {
-    setClientHeight(layout::kWindow.unfoldedHeight);
+    SetClientHeight(layout::kWindow.unfoldedHeight);
     btnAbout->setText(FromUtf8(layout::kAboutCaptionUnfolded));
   } else {
-    setClientHeight(layout::kWindow.foldedHeight);
+    SetClientHeight(layout::kWindow.foldedHeight);
     btnAbout->setText(FromUtf8(layout::kAboutCaptionFolded));
   }
 }
 
-void TfrmMain::setClientHeight(int height) { setFixedSize(width(), height); }
+void TfrmMain::SetClientHeight(int height) { setFixedSize(width(), height); }

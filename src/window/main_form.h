@@ -80,10 +80,10 @@ class TfrmMain : public QWidget {
   void btnAboutClick(QObject* Sender);
 
  private:
-  void bindComponents(const byteloom::BuiltComponents& built);
-  void linkEvents();
-  byteloom::KeyRuleTarget keyRuleTarget();
-  void setClientHeight(int height);
+  void BindComponents(const byteloom::BuiltComponents& built);
+  void LinkEvents();
+  byteloom::KeyRuleTarget RuleTarget();
+  void SetClientHeight(int height);
 };
 
 extern TfrmMain* frmMain;

@@ -29,14 +29,14 @@ namespace byteloom::testing {
 // Builds the window the way start-up does; every test starts from zero.
 class FormFixture {
  public:
-  bool open() {
+  bool Open() {
     CurrentValue = 0;
     form_ = std::make_unique<TfrmMain>();
     frmMain = form_.get();
     form_->show();
     return QTest::qWaitForWindowActive(form_.get());
   }
-  void close() {
+  void Close() {
     frmMain = nullptr;
     form_.reset();
   }
@@ -45,8 +45,8 @@ class FormFixture {
   TfrmMain* get() const { return form_.get(); }
 
   // Real mouse events through the window, at client coordinates.
-  void click(QPoint at) const { QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, at); }
-  void doubleClick(QPoint at) const {
+  void Click(QPoint at) const { QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, at); }
+  void DoubleClick(QPoint at) const {
     QTest::mouseDClick(form_->windowHandle(), Qt::LeftButton, {}, at);
   }
 
@@ -54,10 +54,10 @@ class FormFixture {
   std::unique_ptr<TfrmMain> form_;
 };
 
-inline QString clipboardText() { return QGuiApplication::clipboard()->text(); }
-inline void setClipboardText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+inline QString ClipboardText() { return QGuiApplication::clipboard()->text(); }
+inline void SetClipboardText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
 
-inline const layout::Component& componentNamed(std::string_view name) {
+inline const layout::Component& ComponentNamed(std::string_view name) {
   const layout::Component* component = layout::FindComponent(name);
   if (component == nullptr) qFatal("no component %s in the layout", std::string(name).c_str());
   return *component;

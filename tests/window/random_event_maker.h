@@ -14,6 +14,7 @@
 
 #include "conversion.h"
 #include "escaped_text.h"
+#include "field_roles.h"
 #include "form_fixture.h"
 
 namespace byteloom::testing {
@@ -48,20 +49,17 @@ struct Event {
   int target = 0;  // cell 1-8, field role, copy button 0-3
   QPoint at = {};
 
-  QString describe() const;
+  QString Describe() const;
 };
 
-inline const char* FieldName(int role) {
-  static constexpr std::array kNames{"edtDec", "edtHex", "edtHexLittleEndian"};
-  return kNames[static_cast<std::size_t>(role)];
-}
+inline const char* FieldName(int role) { return FieldComponentName(static_cast<FieldRole>(role)); }
 
 inline const char* CopyButtonName(int index) {
   static constexpr std::array kNames{"btnCopyHexAll", "btnCopyHexSel", "btnCopyHexLEAll", "btnCopyHexLESel"};
   return kNames[static_cast<std::size_t>(index)];
 }
 
-inline QString Event::describe() const {
+inline QString Event::Describe() const {
   const QString point = QStringLiteral("at (%1, %2)").arg(at.x()).arg(at.y());
   switch (kind) {
     case Kind::TypeCharacter:
@@ -96,53 +94,53 @@ class EventMaker {
  public:
   explicit EventMaker(std::uint64_t seed) : random_(seed) {}
 
-  Event next(const QSize& window) {
-    const int roll = below(100);
-    if (roll < 40) return typed();
-    if (roll < 62) return chord();
+  Event Next(const QSize& window) {
+    const int roll = Below(100);
+    if (roll < 40) return Typed();
+    if (roll < 62) return Chord();
     if (roll < 68) return {.kind = Event::Kind::ClipboardPaste, .text = PasteText()};
-    if (roll < 74) return {.kind = Event::Kind::DirectPaste, .text = PasteText(), .target = below(3)};
-    if (roll < 82) return cell(Event::Kind::CellClick);
-    if (roll < 86) return cell(Event::Kind::CellDoubleClick);
-    if (roll < 91) return fieldClick();
-    if (roll < 96) return {.kind = Event::Kind::CopyButton, .target = below(4)};
+    if (roll < 74) return {.kind = Event::Kind::DirectPaste, .text = PasteText(), .target = Below(3)};
+    if (roll < 82) return Cell(Event::Kind::CellClick);
+    if (roll < 86) return Cell(Event::Kind::CellDoubleClick);
+    if (roll < 91) return FieldClick();
+    if (roll < 96) return {.kind = Event::Kind::CopyButton, .target = Below(4)};
     if (roll < 98) return {.kind = Event::Kind::PanelButton};
-    return {.kind = Event::Kind::ClickAnywhere, .at = {below(window.width()), below(window.height())}};
+    return {.kind = Event::Kind::ClickAnywhere, .at = {Below(window.width()), Below(window.height())}};
   }
 
  private:
-  int below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(random_); }
-  bool chance(int percent) { return below(100) < percent; }
+  int Below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(random_); }
+  bool Chance(int percent) { return Below(100) < percent; }
   template <typename T, std::size_t N>
   const T& pick(const std::array<T, N>& items) {
-    return items[static_cast<std::size_t>(below(static_cast<int>(N)))];
+    return items[static_cast<std::size_t>(Below(static_cast<int>(N)))];
   }
 
-  Event typed() {
+  Event Typed() {
     static constexpr std::u32string_view kHexLetters = U"ABCDEFabcdef";
     static constexpr std::array<char32_t, 12> kBeyondLatin1{
         0x100, 0x131, 0x660, 0x2070, 0x4E00, 0x4E2D, 0x5B57, 0xFF10, 0xFF19, 0xFFFD, 0x1F600, 0x10FFFF};
-    const int roll = below(100);
+    const int roll = Below(100);
     char32_t code;
     if (roll < 30) {
-      code = U'0' + static_cast<char32_t>(below(10));
+      code = U'0' + static_cast<char32_t>(Below(10));
     } else if (roll < 40) {
-      code = kHexLetters[static_cast<std::size_t>(below(12))];
+      code = kHexLetters[static_cast<std::size_t>(Below(12))];
     } else if (roll < 45) {
       code = 8;
     } else if (roll < 51) {
       code = 13;
     } else if (roll < 88) {
-      code = static_cast<char32_t>(below(256));  // control codes and Latin-1 included
+      code = static_cast<char32_t>(Below(256));  // control codes and Latin-1 included
     } else if (roll < 94) {
       code = pick(kBeyondLatin1);
     } else {
-      code = static_cast<char32_t>(0x100 + below(0xD800 - 0x100));
+      code = static_cast<char32_t>(0x100 + Below(0xD800 - 0x100));
     }
     return {.kind = Event::Kind::TypeCharacter, .code = code, .text = QString::fromUcs4(&code, 1)};
   }
 
-  Event chord() {
+  Event Chord() {
     struct Chord {
       Qt::Key key;
       Qt::KeyboardModifiers modifiers;
@@ -180,14 +178,14 @@ class EventMaker {
     }};
     static const std::array<Qt::Key, 6> kControlExtras{
         Qt::Key_BracketLeft, Qt::Key_Backslash, Qt::Key_BracketRight, Qt::Key_Tab, Qt::Key_1, Qt::Key_Space};
-    if (chance(55)) {
+    if (Chance(55)) {
       const Chord& chord = pick(kPlainKeys);
       return {.kind = Event::Kind::KeyChord, .key = chord.key, .modifiers = chord.modifiers};
     }
     // Ctrl with every letter, among them C, V, X and Z (copy, paste, cut, undo) and M (Enter).
-    const Qt::Key key = chance(80) ? static_cast<Qt::Key>(Qt::Key_A + below(26)) : pick(kControlExtras);
+    const Qt::Key key = Chance(80) ? static_cast<Qt::Key>(Qt::Key_A + Below(26)) : pick(kControlExtras);
     Qt::KeyboardModifiers modifiers = Qt::ControlModifier;
-    if (chance(20)) modifiers |= Qt::ShiftModifier;
+    if (Chance(20)) modifiers |= Qt::ShiftModifier;
     return {.kind = Event::Kind::KeyChord, .key = key, .modifiers = modifiers};
   }
 
@@ -206,43 +204,43 @@ class EventMaker {
                                                  QStringLiteral("é²½ÿ\u0080"),
                                                  QStringLiteral("\U0001F600"),
                                                  "Gz.,"};
-    if (chance(20)) {  // a number that parses, in some form
+    if (Chance(20)) {  // a number that parses, in some form
       const auto value = static_cast<std::int64_t>(random_());
-      switch (below(4)) {
+      switch (Below(4)) {
         case 0:
           return Ascii(byteloom::FormatDecimal64(value));
         case 1:
-          return Ascii(byteloom::FormatHex64(value, below(20))).toLower();
+          return Ascii(byteloom::FormatHex64(value, Below(20))).toLower();
         case 2:
           return "-" + Ascii(byteloom::FormatDecimal64(value / 1000));
         default:
           return "$" + Ascii(byteloom::FormatHex64(value, 0));
       }
     }
-    const int roll = below(100);
-    const int length = roll < 75 ? below(24) : roll < 95 ? 24 + below(60) : 200 + below(4000);
+    const int roll = Below(100);
+    const int length = roll < 75 ? Below(24) : roll < 95 ? 24 + Below(60) : 200 + Below(4000);
     QString text;
     while (text.size() < length) {
       const QString& piece = pick(kPieces);
-      text += chance(50) ? piece : piece.mid(below(static_cast<int>(piece.size())), 1);
+      text += Chance(50) ? piece : piece.mid(Below(static_cast<int>(piece.size())), 1);
     }
     return text.left(length);
   }
 
-  Event cell(Event::Kind kind) {
-    const int cell = 1 + below(8);
-    const auto& rect = componentNamed("lblC" + std::to_string(cell)).rect;
+  Event Cell(Event::Kind kind) {
+    const int cell = 1 + Below(8);
+    const auto& rect = ComponentNamed("lblC" + std::to_string(cell)).rect;
     // Only two strips of a cell show: 8 px above its field and 20 px below it.
-    const int y = chance(50) ? rect.top + below(8) : rect.top + 29 + below(20);
-    return {.kind = kind, .target = cell, .at = {rect.left + below(rect.width), y}};
+    const int y = Chance(50) ? rect.top + Below(8) : rect.top + 29 + Below(20);
+    return {.kind = kind, .target = cell, .at = {rect.left + Below(rect.width), y}};
   }
 
-  Event fieldClick() {
-    const int role = below(3);
-    const auto& rect = componentNamed(FieldName(role)).rect;
+  Event FieldClick() {
+    const int role = Below(3);
+    const auto& rect = ComponentNamed(FieldName(role)).rect;
     return {.kind = Event::Kind::FieldClick,
             .target = role,
-            .at = {rect.left + below(rect.width), rect.top + below(rect.height)}};
+            .at = {rect.left + Below(rect.width), rect.top + Below(rect.height)}};
   }
 
   std::mt19937_64 random_;

@@ -5,10 +5,10 @@
 #include "form_fixture.h"
 
 using byteloom::LineField;
-using byteloom::testing::clipboardText;
-using byteloom::testing::componentNamed;
+using byteloom::testing::ClipboardText;
+using byteloom::testing::ComponentNamed;
 using byteloom::testing::FormFixture;
-using byteloom::testing::setClipboardText;
+using byteloom::testing::SetClipboardText;
 
 namespace {
 
@@ -17,12 +17,12 @@ enum class Action { Click, DoubleClick };
 
 // A point on a cell's visible strip: 8 px above its field or 20 px below it.
 QPoint StripPoint(std::string_view cell, Strip strip) {
-  const auto& rect = componentNamed(cell).rect;
+  const auto& rect = ComponentNamed(cell).rect;
   return {rect.left + rect.width / 2, strip == Strip::Top ? rect.top + 4 : rect.top + rect.height - 8};
 }
 
 QPoint CentreOf(std::string_view name) {
-  const auto& rect = componentNamed(name).rect;
+  const auto& rect = ComponentNamed(name).rect;
   return {rect.left + rect.width / 2, rect.top + rect.height / 2};
 }
 
@@ -38,8 +38,8 @@ class TestCells : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() { QVERIFY(form_.open()); }
-  void cleanup() { form_.close(); }
+  void init() { QVERIFY(form_.Open()); }
+  void cleanup() { form_.Close(); }
 
   void cellSelectsGroup_data();
   void cellSelectsGroup();
@@ -131,9 +131,9 @@ void TestCells::cellSelectsGroup() {
   const QPoint at = StripPoint(cell.toStdString(), strip);
   QCOMPARE(form_->childAt(at)->objectName(), cell);
   if (action == Action::Click) {
-    form_.click(at);
+    form_.Click(at);
   } else {
-    form_.doubleClick(at);
+    form_.DoubleClick(at);
   }
 
   QCOMPARE(QApplication::focusWidget(), target);
@@ -147,7 +147,7 @@ void TestCells::pressOnCoveredMiddleIsFieldClick() {
   fillHexFields();
   const QPoint middle = CentreOf("lblC3");
   QCOMPARE(form_->childAt(middle), form_->edtHex);
-  form_.click(middle);
+  form_.Click(middle);
   QCOMPARE(QApplication::focusWidget(), form_->edtHex);
   QCOMPARE(form_->edtHex->selectedText(), kBigEndian);
 }
@@ -169,7 +169,7 @@ void TestCells::fieldClickSelectsWholeText() {
   LineField* target = this->field(field);
   target->setFocus(Qt::MouseFocusReason);
   target->setSelection(1, 2);
-  form_.click(target->mapTo(form_.get(), offset));
+  form_.Click(target->mapTo(form_.get(), offset));
   QCOMPARE(target->selectedText(), target->text());
 }
 
@@ -208,32 +208,32 @@ void TestCells::copyButtons() {
 
   form_->edtHex->ReplaceContent(hexText.toStdU16String());
   form_->edtHexLittleEndian->ReplaceContent(kLittleEndian.toStdU16String());
-  setClipboardText(QStringLiteral("clipboard before"));
-  if (!cell.isEmpty()) form_.click(StripPoint(cell.toStdString(), Strip::Top));
+  SetClipboardText(QStringLiteral("clipboard before"));
+  if (!cell.isEmpty()) form_.Click(StripPoint(cell.toStdString(), Strip::Top));
   QWidget* focusBefore = QApplication::focusWidget();
 
-  form_.click(CentreOf(button.toStdString()));
+  form_.Click(CentreOf(button.toStdString()));
 
-  QCOMPARE(clipboardText(), copied);
+  QCOMPARE(ClipboardText(), copied);
   QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasHtml());
   QCOMPARE(QApplication::focusWidget(), focusBefore);  // the buttons never take the focus
 }
 
 void TestCells::copySelectionFromFieldWithoutFocus() {
   fillHexFields();
-  form_.click(StripPoint("lblC3", Strip::Top));
-  form_.click(StripPoint("lblC5", Strip::Bottom));
+  form_.Click(StripPoint("lblC3", Strip::Top));
+  form_.Click(StripPoint("lblC5", Strip::Bottom));
   QCOMPARE(QApplication::focusWidget(), form_->edtHexLittleEndian);
-  form_.click(CentreOf("btnCopyHexSel"));
-  QCOMPARE(clipboardText(), QStringLiteral("89AB"));
+  form_.Click(CentreOf("btnCopyHexSel"));
+  QCOMPARE(ClipboardText(), QStringLiteral("89AB"));
   QCOMPARE(form_->edtHexLittleEndian->selectedText(), QStringLiteral("EFCD"));
 }
 
 void TestCells::copyAllLeavesOtherFieldAlone() {
   fillHexFields();
-  form_.click(StripPoint("lblC2", Strip::Bottom));
-  form_.click(CentreOf("btnCopyHexLEAll"));
-  QCOMPARE(clipboardText(), kLittleEndian);
+  form_.Click(StripPoint("lblC2", Strip::Bottom));
+  form_.Click(CentreOf("btnCopyHexLEAll"));
+  QCOMPARE(ClipboardText(), kLittleEndian);
   QCOMPARE(QApplication::focusWidget(), form_->edtHex);
   QCOMPARE(form_->edtHex->selectionStart(), 4);
   QCOMPARE(form_->edtHex->selectedText(), QStringLiteral("4567"));
@@ -242,25 +242,25 @@ void TestCells::copyAllLeavesOtherFieldAlone() {
 
 void TestCells::copyAllThenCopySelection() {
   fillHexFields();
-  form_.click(CentreOf("btnCopyHexAll"));
-  setClipboardText(QString());
-  form_.click(CentreOf("btnCopyHexSel"));
-  QCOMPARE(clipboardText(), kBigEndian);
+  form_.Click(CentreOf("btnCopyHexAll"));
+  SetClipboardText(QString());
+  form_.Click(CentreOf("btnCopyHexSel"));
+  QCOMPARE(ClipboardText(), kBigEndian);
 }
 
 void TestCells::doubleClickOnCopyButtonRunsCommandTwice() {
   fillHexFields();
-  form_.click(StripPoint("lblC1", Strip::Top));
+  form_.Click(StripPoint("lblC1", Strip::Top));
   int changes = 0;
   connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [&changes] { ++changes; });
-  form_.doubleClick(CentreOf("btnCopyHexSel"));
-  QCOMPARE(clipboardText(), QStringLiteral("0123"));
+  form_.DoubleClick(CentreOf("btnCopyHexSel"));
+  QCOMPARE(ClipboardText(), QStringLiteral("0123"));
   QCOMPARE(changes, 2);  // the command runs once per click of the double click
 }
 
 void TestCells::groupSurvivesWindowSwitch() {
   fillHexFields();
-  form_.click(StripPoint("lblC7", Strip::Top));
+  form_.Click(StripPoint("lblC7", Strip::Top));
   QWidget other;
   other.show();
   QVERIFY(QTest::qWaitForWindowActive(&other));

@@ -14,8 +14,8 @@ class TestFocus : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() { QVERIFY(form_.open()); }
-  void cleanup() { form_.close(); }
+  void init() { QVERIFY(form_.Open()); }
+  void cleanup() { form_.Close(); }
 
   void tabOrderSelectsWholeText_data();
   void tabOrderSelectsWholeText();
@@ -63,17 +63,17 @@ void TestFocus::tabOrderSelectsWholeText() {
 
 void TestFocus::selectionSurvivesFocusMovingAway() {
   fillFields();
-  form_.click(QPoint(150, 35));  // the top strip of lblC2
+  form_.Click(QPoint(150, 35));  // the top strip of lblC2
   QCOMPARE(form_->edtHex->selectedText(), QStringLiteral("0000"));
   QCOMPARE(form_->edtHex->selectionStart(), 4);
 
-  form_.click(QPoint(60, 15));  // into the decimal field
+  form_.Click(QPoint(60, 15));  // into the decimal field
   QCOMPARE(QApplication::focusWidget(), form_->edtDec);
   QCOMPARE(form_->edtHex->selectionStart(), 4);
   QCOMPARE(form_->edtHex->selectedText(), QStringLiteral("0000"));
 
   // Back by a press on the cell strip: the group is selected again, not the whole text.
-  form_.click(QPoint(215, 75));  // the bottom strip of lblC4
+  form_.Click(QPoint(215, 75));  // the bottom strip of lblC4
   QCOMPARE(QApplication::focusWidget(), form_->edtHex);
   QCOMPARE(form_->edtHex->selectedText(), QStringLiteral("00FF"));
 }
@@ -91,8 +91,8 @@ void TestFocus::mousePressGivesFocusWithoutSelectingAll() {
 
 void TestFocus::windowReactivationKeepsSelections() {
   fillFields();
-  form_.click(QPoint(180, 35));   // lblC3: edtHex 8-11
-  form_.click(QPoint(130, 130));  // lblC5: edtHexLittleEndian 0-3, with the focus
+  form_.Click(QPoint(180, 35));   // lblC3: edtHex 8-11
+  form_.Click(QPoint(130, 130));  // lblC5: edtHexLittleEndian 0-3, with the focus
 
   QWidget other;
   other.setGeometry(0, 0, 50, 50);

@@ -4,7 +4,7 @@
 
 #include "form_fixture.h"
 
-using byteloom::testing::componentNamed;
+using byteloom::testing::ComponentNamed;
 using byteloom::testing::FormFixture;
 
 namespace {
@@ -14,7 +14,7 @@ constexpr int kFolded = 137;
 constexpr int kUnfolded = 217;
 
 QPoint AboutButtonCentre() {
-  const auto& rect = componentNamed("btnAbout").rect;
+  const auto& rect = ComponentNamed("btnAbout").rect;
   return {rect.left + rect.width / 2, rect.top + rect.height / 2};
 }
 
@@ -24,8 +24,8 @@ class TestPanel : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() { QVERIFY(form_.open()); }
-  void cleanup() { form_.close(); }
+  void init() { QVERIFY(form_.Open()); }
+  void cleanup() { form_.Close(); }
 
   void tickFoldsOnceAndShowsButton();
   void clicksToggle_data();
@@ -44,7 +44,7 @@ void TestPanel::tickFoldsOnceAndShowsButton() {
   QCOMPARE(form_->height(), kOpening);
   QVERIFY(!form_->btnAbout->isVisible());
   // Before the tick the button is hidden: a click there reaches nothing.
-  form_.click(AboutButtonCentre());
+  form_.Click(AboutButtonCentre());
   QCOMPARE(form_->height(), kOpening);
 
   tick();
@@ -70,7 +70,7 @@ void TestPanel::clicksToggle() {
   QFETCH(int, height);
   QFETCH(QString, caption);
   tick();
-  for (int i = 0; i < clicks; ++i) form_.click(AboutButtonCentre());
+  for (int i = 0; i < clicks; ++i) form_.Click(AboutButtonCentre());
   QCOMPARE(form_->height(), height);
   QCOMPARE(form_->width(), 286);
   QCOMPARE(form_->btnAbout->text(), caption);
@@ -80,7 +80,7 @@ void TestPanel::clicksToggle() {
 void TestPanel::clickAtAnyOtherHeightFolds() {
   tick();
   form_->setFixedHeight(kOpening);
-  form_.click(AboutButtonCentre());
+  form_.Click(AboutButtonCentre());
   QCOMPARE(form_->height(), kFolded);
   QCOMPARE(form_->btnAbout->text(), QStringLiteral("关于"));
 }
@@ -108,10 +108,10 @@ void TestPanel::minimisedWindowIsFoldedWhenRestored() {
 
 void TestPanel::realTickComesAfterTenSeconds() {
   // Measured from before the window is built, so never shorter than the timer's own wait.
-  form_.close();
+  form_.Close();
   QElapsedTimer sinceBuilt;
   sinceBuilt.start();
-  QVERIFY(form_.open());
+  QVERIFY(form_.Open());
   QTRY_VERIFY_WITH_TIMEOUT(form_->height() == kFolded, 15000);
   QVERIFY(sinceBuilt.elapsed() >= 10000);
   QCOMPARE(form_->tmrMain->timerType(), Qt::PreciseTimer);

@@ -24,21 +24,20 @@
 
 using byteloom::FieldRole;
 using byteloom::LineField;
-using byteloom::testing::clipboardText;
-using byteloom::testing::componentNamed;
+using byteloom::testing::ClipboardText;
+using byteloom::testing::ComponentNamed;
 using byteloom::testing::FormFixture;
 using byteloom::testing::CopyButtonName;
 using byteloom::testing::Escaped;
 using byteloom::testing::Event;
 using byteloom::testing::EventMaker;
 using byteloom::testing::FieldName;
-using byteloom::testing::setClipboardText;
+using byteloom::testing::SetClipboardText;
 
 namespace {
 
 constexpr std::uint64_t kDefaultSeed = 20260615;
 constexpr int kDefaultEvents = 5000;
-constexpr std::array kRoles{FieldRole::Decimal, FieldRole::HexBigEndian, FieldRole::HexLittleEndian};
 
 long long EnvironmentNumber(const char* name, long long fallback) {
   bool ok = false;
@@ -102,19 +101,19 @@ class TestRandomEvents : public QObject {
   void fieldsStayConsistentUnderRandomEvents();
 
  private:
-  LineField* field(FieldRole role) const;
-  std::optional<FieldRole> focusedRole() const;
-  Snapshot snapshot() const;
-  void apply(const Event& event);
-  bool commits(const Event& event, const Snapshot& before) const;
-  QString check(const Event& event, const Snapshot& before);
-  QString checkCommit(FieldRole role, const Snapshot& before);
-  QString checkTyped(const Event& event, const Snapshot& before) const;
-  QString checkPaste(const Event& event, const Snapshot& before) const;
-  QString checkClick(const Event& event, const Snapshot& before) const;
-  QString checkLengths(const Snapshot& before, bool committed);
-  QString describeFields() const;
-  void closeErrorBoxes();
+  LineField* Field(FieldRole role) const;
+  std::optional<FieldRole> FocusedRole() const;
+  Snapshot TakeSnapshot() const;
+  void Apply(const Event& event);
+  bool Commits(const Event& event, const Snapshot& before) const;
+  QString Check(const Event& event, const Snapshot& before);
+  QString CheckCommit(FieldRole role, const Snapshot& before);
+  QString CheckTyped(const Event& event, const Snapshot& before) const;
+  QString CheckPaste(const Event& event, const Snapshot& before) const;
+  QString CheckClick(const Event& event, const Snapshot& before) const;
+  QString CheckLengths(const Snapshot& before, bool committed);
+  QString DescribeFields() const;
+  void CloseErrorBoxes();
 
   FormFixture form_;
   QTimer errorWatch_;
@@ -123,18 +122,18 @@ class TestRandomEvents : public QObject {
 };
 
 void TestRandomEvents::init() {
-  QVERIFY(form_.open());
+  QVERIFY(form_.Open());
   // An error escaping a handler opens a modal box; note it and close it so the run goes on.
-  connect(&errorWatch_, &QTimer::timeout, this, &TestRandomEvents::closeErrorBoxes);
+  connect(&errorWatch_, &QTimer::timeout, this, &TestRandomEvents::CloseErrorBoxes);
   errorWatch_.start(20);
 }
 
 void TestRandomEvents::cleanup() {
   errorWatch_.stop();
-  form_.close();
+  form_.Close();
 }
 
-void TestRandomEvents::closeErrorBoxes() {
+void TestRandomEvents::CloseErrorBoxes() {
   for (QWidget* widget : QApplication::topLevelWidgets()) {
     auto* box = qobject_cast<QMessageBox*>(widget);
     if (box == nullptr || !box->isVisible()) continue;
@@ -143,7 +142,7 @@ void TestRandomEvents::closeErrorBoxes() {
   }
 }
 
-LineField* TestRandomEvents::field(FieldRole role) const {
+LineField* TestRandomEvents::Field(FieldRole role) const {
   switch (role) {
     case FieldRole::Decimal:
       return form_->edtDec;
@@ -155,26 +154,26 @@ LineField* TestRandomEvents::field(FieldRole role) const {
   return form_->edtHexLittleEndian;
 }
 
-std::optional<FieldRole> TestRandomEvents::focusedRole() const {
-  for (const FieldRole role : kRoles) {
-    if (QApplication::focusWidget() == field(role)) return role;
+std::optional<FieldRole> TestRandomEvents::FocusedRole() const {
+  for (const FieldRole role : byteloom::kAllRoles) {
+    if (QApplication::focusWidget() == Field(role)) return role;
   }
   return std::nullopt;
 }
 
-Snapshot TestRandomEvents::snapshot() const {
+Snapshot TestRandomEvents::TakeSnapshot() const {
   Snapshot shot{.indicator = form_->lblDirIcon->Caption(),
                 .value = CurrentValue,
-                .focus = focusedRole(),
-                .clipboard = clipboardText()};
-  for (const FieldRole role : kRoles) {
-    shot.texts[Index(role)] = field(role)->text();
-    shot.selections[Index(role)] = SelectionOf(*field(role));
+                .focus = FocusedRole(),
+                .clipboard = ClipboardText()};
+  for (const FieldRole role : byteloom::kAllRoles) {
+    shot.texts[Index(role)] = Field(role)->text();
+    shot.selections[Index(role)] = SelectionOf(*Field(role));
   }
   return shot;
 }
 
-void TestRandomEvents::apply(const Event& event) {
+void TestRandomEvents::Apply(const Event& event) {
   QWindow* window = form_->windowHandle();
   switch (event.kind) {
     case Event::Kind::TypeCharacter:
@@ -185,35 +184,35 @@ void TestRandomEvents::apply(const Event& event) {
       QTest::keyClick(window, event.key, event.modifiers);
       return;
     case Event::Kind::ClipboardPaste:
-      setClipboardText(event.text);
+      SetClipboardText(event.text);
       QTest::keyClick(window, Qt::Key_Insert, Qt::ShiftModifier);
       return;
     case Event::Kind::DirectPaste:
-      field(static_cast<FieldRole>(event.target))->PasteText(event.text);
+      Field(static_cast<FieldRole>(event.target))->PasteText(event.text);
       return;
     case Event::Kind::CellDoubleClick:
-      form_.doubleClick(event.at);
+      form_.DoubleClick(event.at);
       return;
     case Event::Kind::CellClick:
     case Event::Kind::FieldClick:
     case Event::Kind::ClickAnywhere:
-      form_.click(event.at);
+      form_.Click(event.at);
       return;
     case Event::Kind::CopyButton: {
-      const auto& rect = componentNamed(CopyButtonName(event.target)).rect;
-      form_.click({rect.left + rect.width / 2, rect.top + rect.height / 2});
+      const auto& rect = ComponentNamed(CopyButtonName(event.target)).rect;
+      form_.Click({rect.left + rect.width / 2, rect.top + rect.height / 2});
       return;
     }
     case Event::Kind::PanelButton: {
-      const auto& rect = componentNamed("btnAbout").rect;
-      form_.click({rect.left + rect.width / 2, rect.top + rect.height / 2});
+      const auto& rect = ComponentNamed("btnAbout").rect;
+      form_.Click({rect.left + rect.width / 2, rect.top + rect.height / 2});
       return;
     }
   }
 }
 
 // Whether the event types Enter (character 13) into the focused field.
-bool TestRandomEvents::commits(const Event& event, const Snapshot& before) const {
+bool TestRandomEvents::Commits(const Event& event, const Snapshot& before) const {
   if (!before.focus) return false;
   if (event.kind == Event::Kind::TypeCharacter) return event.code == 13;
   if (event.kind != Event::Kind::KeyChord || event.modifiers.testFlag(Qt::AltModifier)) return false;
@@ -222,7 +221,7 @@ bool TestRandomEvents::commits(const Event& event, const Snapshot& before) const
   return control && event.key == Qt::Key_M;  // Ctrl+M types 13 as well
 }
 
-QString TestRandomEvents::describeFields() const {
+QString TestRandomEvents::DescribeFields() const {
   return QStringLiteral("edtDec %1, edtHex %2, edtHexLittleEndian %3, CurrentValue %4, indicator \"%5\"")
       .arg(Escaped(form_->edtDec->text()), Escaped(form_->edtHex->text()),
            Escaped(form_->edtHexLittleEndian->text()))
@@ -230,27 +229,27 @@ QString TestRandomEvents::describeFields() const {
       .arg(form_->lblDirIcon->Caption());
 }
 
-QString TestRandomEvents::check(const Event& event, const Snapshot& before) {
+QString TestRandomEvents::Check(const Event& event, const Snapshot& before) {
   if (!escapedError_.isEmpty()) return "an error escaped a handler: " + escapedError_;
   if (frmMain != form_.get() || !form_->isVisible()) return "the window is gone";
-  if (!focusedRole()) return "the keyboard focus left the three fields";
+  if (!FocusedRole()) return "the keyboard focus left the three fields";
 
-  const bool committed = commits(event, before);
-  if (QString failure = checkLengths(before, committed); !failure.isEmpty()) return failure;
-  if (committed) return checkCommit(*before.focus, before);
+  const bool committed = Commits(event, before);
+  if (QString failure = CheckLengths(before, committed); !failure.isEmpty()) return failure;
+  if (committed) return CheckCommit(*before.focus, before);
   if (CurrentValue != before.value) return "CurrentValue changed without Enter";
-  if (event.kind == Event::Kind::TypeCharacter) return checkTyped(event, before);
+  if (event.kind == Event::Kind::TypeCharacter) return CheckTyped(event, before);
   if (event.kind == Event::Kind::ClipboardPaste || event.kind == Event::Kind::DirectPaste) {
-    return checkPaste(event, before);
+    return CheckPaste(event, before);
   }
-  return checkClick(event, before);
+  return CheckClick(event, before);
 }
 
 // Text that only typing or pasting changed must fit the field; the program's
 // own texts are marked when a commit writes them.
-QString TestRandomEvents::checkLengths(const Snapshot& before, bool committed) {
-  for (const FieldRole role : kRoles) {
-    const QString& text = field(role)->text();
+QString TestRandomEvents::CheckLengths(const Snapshot& before, bool committed) {
+  for (const FieldRole role : byteloom::kAllRoles) {
+    const QString& text = Field(role)->text();
     const bool changed = text != before.texts[Index(role)];
     if (committed) {
       if (changed || role != *before.focus) writtenByProgram_[Index(role)] = true;
@@ -268,16 +267,16 @@ QString TestRandomEvents::checkLengths(const Snapshot& before, bool committed) {
   return {};
 }
 
-QString TestRandomEvents::checkCommit(FieldRole role, const Snapshot& before) {
+QString TestRandomEvents::CheckCommit(FieldRole role, const Snapshot& before) {
   const QString name = FieldName(static_cast<int>(role));
   const QString widened = Widened(role, before.texts[Index(role)]);
   const std::int64_t expected = CommittedValue(role, widened);
-  LineField& committed = *field(role);
+  LineField& committed = *Field(role);
   if (committed.text() != widened) return name + " should hold " + Escaped(widened) + " after Enter";
   if (CurrentValue != expected) return QStringLiteral("Enter in %1 should give %2").arg(name).arg(expected);
-  for (const FieldRole other : kRoles) {
+  for (const FieldRole other : byteloom::kAllRoles) {
     if (other == role) continue;
-    if (field(other)->text() != ShownForm(other, CurrentValue)) {
+    if (Field(other)->text() != ShownForm(other, CurrentValue)) {
       return QStringLiteral("%1 should show %2")
           .arg(FieldName(static_cast<int>(other)), ShownForm(other, CurrentValue));
     }
@@ -294,7 +293,7 @@ QString TestRandomEvents::checkCommit(FieldRole role, const Snapshot& before) {
 
 // One character straight to the focused field: discarded unless it is
 // Backspace or of the field's notation, and inserted only while it fits.
-QString TestRandomEvents::checkTyped(const Event& event, const Snapshot& before) const {
+QString TestRandomEvents::CheckTyped(const Event& event, const Snapshot& before) const {
   const FieldRole role = *before.focus;
   const QString& old = before.texts[Index(role)];
   QString expected = old;
@@ -315,9 +314,9 @@ QString TestRandomEvents::checkTyped(const Event& event, const Snapshot& before)
     expected.replace(selection.start, selection.end - selection.start, event.text);
     if (expected.size() > FieldLimit(role)) expected = old;
   }
-  if (field(role)->text() != expected) return "the focused field should hold " + Escaped(expected);
-  for (const FieldRole other : kRoles) {
-    if (other != role && field(other)->text() != before.texts[Index(other)])
+  if (Field(role)->text() != expected) return "the focused field should hold " + Escaped(expected);
+  for (const FieldRole other : byteloom::kAllRoles) {
+    if (other != role && Field(other)->text() != before.texts[Index(other)])
       return "typing changed another field";
   }
   const QString indicator = passes ? Caption(role) : before.indicator;
@@ -327,7 +326,7 @@ QString TestRandomEvents::checkTyped(const Event& event, const Snapshot& before)
 
 // Pasted text bypasses the key rules: it replaces the selection, cut to what
 // the field's limit still allows, and leaves the indicator alone.
-QString TestRandomEvents::checkPaste(const Event& event, const Snapshot& before) const {
+QString TestRandomEvents::CheckPaste(const Event& event, const Snapshot& before) const {
   const FieldRole role =
       event.kind == Event::Kind::DirectPaste ? static_cast<FieldRole>(event.target) : *before.focus;
   const QString& old = before.texts[Index(role)];
@@ -340,11 +339,11 @@ QString TestRandomEvents::checkPaste(const Event& event, const Snapshot& before)
   }
   QString expected = old;
   if (!fitting.isEmpty()) expected.replace(selection.start, selection.end - selection.start, fitting);
-  if (field(role)->text() != expected) {
+  if (Field(role)->text() != expected) {
     return QStringLiteral("%1 should hold ").arg(FieldName(static_cast<int>(role))) + Escaped(expected);
   }
-  for (const FieldRole other : kRoles) {
-    if (other != role && field(other)->text() != before.texts[Index(other)])
+  for (const FieldRole other : byteloom::kAllRoles) {
+    if (other != role && Field(other)->text() != before.texts[Index(other)])
       return "pasting changed another field";
   }
   if (form_->lblDirIcon->Caption() != before.indicator) return "pasting changed the indicator";
@@ -354,25 +353,25 @@ QString TestRandomEvents::checkPaste(const Event& event, const Snapshot& before)
 // Cells select their group (a double click the half that holds it), a click in
 // a field selects its whole text, Tab moves on with the whole text selected,
 // and the copy buttons put the field's text or selection on the clipboard.
-QString TestRandomEvents::checkClick(const Event& event, const Snapshot& before) const {
+QString TestRandomEvents::CheckClick(const Event& event, const Snapshot& before) const {
   switch (event.kind) {
     case Event::Kind::CellClick:
     case Event::Kind::CellDoubleClick: {
       const FieldRole role = event.target <= 4 ? FieldRole::HexBigEndian : FieldRole::HexLittleEndian;
       const int column = (event.target - 1) % 4;
       const Selection expected = event.kind == Event::Kind::CellClick
-                                     ? Clamped(*field(role), column * 4, 4)
-                                     : Clamped(*field(role), column < 2 ? 0 : 8, 8);
-      if (focusedRole() != role) return "the cell should focus its field";
-      if (SelectionOf(*field(role)) != expected) {
+                                     ? Clamped(*Field(role), column * 4, 4)
+                                     : Clamped(*Field(role), column < 2 ? 0 : 8, 8);
+      if (FocusedRole() != role) return "the cell should focus its field";
+      if (SelectionOf(*Field(role)) != expected) {
         return QStringLiteral("the cell should select %1 to %2").arg(expected.start).arg(expected.end);
       }
       return {};
     }
     case Event::Kind::FieldClick: {
       const auto role = static_cast<FieldRole>(event.target);
-      if (focusedRole() != role) return "the click should focus the field";
-      if (SelectionOf(*field(role)) != Selection{0, static_cast<int>(field(role)->text().size())}) {
+      if (FocusedRole() != role) return "the click should focus the field";
+      if (SelectionOf(*Field(role)) != Selection{0, static_cast<int>(Field(role)->text().size())}) {
         return "a click in a field should select its whole text";
       }
       return {};
@@ -380,12 +379,12 @@ QString TestRandomEvents::checkClick(const Event& event, const Snapshot& before)
     case Event::Kind::CopyButton: {
       const FieldRole role = event.target < 2 ? FieldRole::HexBigEndian : FieldRole::HexLittleEndian;
       const bool all = event.target % 2 == 0;
-      const QString text = field(role)->text();
+      const QString text = Field(role)->text();
       const Selection selection = before.selections[Index(role)];
       const QString copied = all ? text : text.mid(selection.start, selection.end - selection.start);
       const QString expected = copied.isEmpty() ? before.clipboard : copied;
-      if (clipboardText() != expected) return "the clipboard should hold " + Escaped(expected);
-      if (focusedRole() != before.focus) return "a copy button took the focus";
+      if (ClipboardText() != expected) return "the clipboard should hold " + Escaped(expected);
+      if (FocusedRole() != before.focus) return "a copy button took the focus";
       return {};
     }
     case Event::Kind::KeyChord: {
@@ -393,9 +392,9 @@ QString TestRandomEvents::checkClick(const Event& event, const Snapshot& before)
       if (!tab || event.modifiers.testFlag(Qt::ControlModifier)) return {};
       const bool back = event.key == Qt::Key_Backtab || event.modifiers.testFlag(Qt::ShiftModifier);
       const auto expected = static_cast<FieldRole>((static_cast<int>(*before.focus) + (back ? 2 : 1)) % 3);
-      if (focusedRole() != expected)
+      if (FocusedRole() != expected)
         return QStringLiteral("Tab should move the focus to %1").arg(FieldName(static_cast<int>(expected)));
-      if (SelectionOf(*field(expected)) != Selection{0, static_cast<int>(field(expected)->text().size())}) {
+      if (SelectionOf(*Field(expected)) != Selection{0, static_cast<int>(Field(expected)->text().size())}) {
         return "a field reached with Tab should have its whole text selected";
       }
       return {};
@@ -408,9 +407,9 @@ QString TestRandomEvents::checkClick(const Event& event, const Snapshot& before)
 void TestRandomEvents::fieldsStayConsistentUnderRandomEvents() {
   const auto seed = static_cast<std::uint64_t>(EnvironmentNumber("BYTELOOM_RANDOM_SEED", kDefaultSeed));
   const auto count = static_cast<int>(EnvironmentNumber("BYTELOOM_RANDOM_EVENTS", kDefaultEvents));
-  for (const FieldRole role : kRoles) {
-    QCOMPARE(field(role)->MaxInputLength(), FieldLimit(role));
-    QCOMPARE(static_cast<int>(byteloom::MaxLength(componentNamed(FieldName(static_cast<int>(role))).field.value())),
+  for (const FieldRole role : byteloom::kAllRoles) {
+    QCOMPARE(Field(role)->MaxInputLength(), FieldLimit(role));
+    QCOMPARE(static_cast<int>(byteloom::MaxLength(ComponentNamed(FieldName(static_cast<int>(role))).field.value())),
              FieldLimit(role));
   }
   // Fold the panel at once, so the panel button is there to be clicked.
@@ -420,18 +419,18 @@ void TestRandomEvents::fieldsStayConsistentUnderRandomEvents() {
   EventMaker maker(seed);
   int commitCount = 0;
   for (int step = 1; step <= count; ++step) {
-    const Event event = maker.next(form_->size());
-    const Snapshot before = snapshot();
-    apply(event);
-    const QString failure = check(event, before);
+    const Event event = maker.Next(form_->size());
+    const Snapshot before = TakeSnapshot();
+    Apply(event);
+    const QString failure = Check(event, before);
     if (!failure.isEmpty()) {
       const QString message = QStringLiteral("seed %1, step %2, event: %3\n  %4\n  now: %5")
                                   .arg(seed)
                                   .arg(step)
-                                  .arg(event.describe(), failure, describeFields());
+                                  .arg(event.Describe(), failure, DescribeFields());
       QFAIL(qPrintable(message));
     }
-    if (commits(event, before)) ++commitCount;
+    if (Commits(event, before)) ++commitCount;
   }
   qInfo("%d events from seed %llu, %d of them commits; CurrentValue ends at %lld", count,
         static_cast<unsigned long long>(seed), commitCount, static_cast<long long>(CurrentValue));

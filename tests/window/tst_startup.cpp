@@ -16,8 +16,8 @@ class TestStartup : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() { QVERIFY(form_.open()); }
-  void cleanup() { form_.close(); }
+  void init() { QVERIFY(form_.Open()); }
+  void cleanup() { form_.Close(); }
 
   void windowSettings();
   void startState();
@@ -198,7 +198,7 @@ void TestStartup::errorInHandlerIsShownAndProgramGoesOn() {
     shownText = box->text();
     box->accept();
   });
-  form_.click(QPoint(100, 15));
+  form_.Click(QPoint(100, 15));
   QCOMPARE(shownTitle, QStringLiteral("Byteloom"));
   QCOMPARE(shownText, QStringLiteral("handler failed"));
 

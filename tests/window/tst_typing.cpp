@@ -6,7 +6,7 @@
 
 using byteloom::LineField;
 using byteloom::testing::FormFixture;
-using byteloom::testing::setClipboardText;
+using byteloom::testing::SetClipboardText;
 
 namespace {
 
@@ -38,8 +38,8 @@ class TestTyping : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() { QVERIFY(form_.open()); }
-  void cleanup() { form_.close(); }
+  void init() { QVERIFY(form_.Open()); }
+  void cleanup() { form_.Close(); }
 
   void keyRules_data();
   void keyRules();
@@ -116,7 +116,7 @@ void TestTyping::keyRules() {
 
   LineField* target = this->field(field);
   target->ReplaceContent(startText.toStdU16String());
-  setClipboardText(clipboard);
+  SetClipboardText(clipboard);
   target->setFocus(Qt::MouseFocusReason);
   target->setCursorPosition(target->text().size());
   keys.simulate(target);
@@ -234,7 +234,7 @@ void TestTyping::commit() {
 
   LineField* target = this->field(field);
   target->setFocus();
-  setClipboardText(pasted);
+  SetClipboardText(pasted);
   if (!pasted.isEmpty()) QTest::keyClick(target, Qt::Key_Insert, Qt::ShiftModifier);
   QTest::keyClicks(target, typed);
   QTest::keyClick(target, Qt::Key_Return);

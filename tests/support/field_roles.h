@@ -1,4 +1,4 @@
-// Naming and printing of the three fields for parameterised tests.
+// Naming and printing of the three fields for parameterised tests and failure messages.
 #pragma once
 
 #include <array>
@@ -27,5 +27,18 @@ inline std::string RoleName(FieldRole role) {
 }
 
 inline void PrintTo(FieldRole role, std::ostream* out) { *out << RoleName(role); }
+
+// The window's name for the field of that role.
+inline const char* FieldComponentName(FieldRole role) {
+  switch (role) {
+    case FieldRole::Decimal:
+      return "edtDec";
+    case FieldRole::HexBigEndian:
+      return "edtHex";
+    case FieldRole::HexLittleEndian:
+      break;
+  }
+  return "edtHexLittleEndian";
+}
 
 }  // namespace byteloom
