@@ -153,7 +153,6 @@ class ScriptRunner {
     FUZZ_CHECK(model_.indicator.Caption() == (passes ? ExpectedCaption(field_) : before.indicator),
                Where(what));
     FUZZ_CHECK(field.FieldContent() == expected, Where(what) + "; expected " + Escaped(expected));
-    NoteUserEdit(old);
   }
 
   void Paste(const FieldText& text) {
@@ -162,9 +161,7 @@ class ScriptRunner {
     const FieldText& old = before.texts[Index(field_)];
     const std::size_t kept = old.size() - field.SelectionLength();
     const std::size_t room = kept < ExpectedMaxLength(field_) ? ExpectedMaxLength(field_) - kept : 0;
-    FieldText fitting = text.substr(0, room);
-    // Never half of a character beyond 16 bits.
-    if (!fitting.empty() && fitting.size() < text.size() && IsHighSurrogate(fitting.back())) fitting.pop_back();
+    const FieldText fitting = ExpectedPaste(text, room);
     const FieldText expected = fitting.empty() ? old : Replaced(old, field, fitting);
 
     field.Paste(text);
@@ -172,11 +169,6 @@ class ScriptRunner {
     CheckOnlyFieldChanged(before, what);
     FUZZ_CHECK(model_.indicator.Caption() == before.indicator, Where(what));
     FUZZ_CHECK(field.FieldContent() == expected, Where(what) + "; expected " + Escaped(expected));
-    NoteUserEdit(old);
-  }
-
-  void NoteUserEdit(const FieldText& old) {
-    if (model_.Field(field_).FieldContent() != old) writtenByProgram_[Index(field_)] = false;
   }
 
   void Commit() {
@@ -191,15 +183,15 @@ class ScriptRunner {
                Where(what) + "; expected value " + std::to_string(expectedValue));
     FUZZ_CHECK(field.FieldContent() == widened, Where(what) + "; expected " + Escaped(widened));
     FUZZ_CHECK(field.SelectionStart() == 0 && field.SelectionLength() == field.FieldContent().size(), Where(what));
+    FUZZ_CHECK(field.RejectionNote().empty() != ExpectedRejected(field_, widened),
+               Where(what) + "; the rejection mark is wrong");
     FUZZ_CHECK(model_.indicator.Caption() == before.indicator, Where(what));
     for (const FieldRole role : byteloom::kAllRoles) {
       if (role == field_) continue;
       FUZZ_CHECK(
-          model_.Field(role).FieldContent() == ShownForm(role, model_.currentValue),
-          Where(what) + "; " + byteloom::FieldComponentName(role) + " should show " + Escaped(ShownForm(role, model_.currentValue)));
-      writtenByProgram_[Index(role)] = true;
+          model_.Field(role).FieldContent() == ExpectedForm(role, model_.currentValue),
+          Where(what) + "; " + byteloom::FieldComponentName(role) + " should show " + Escaped(ExpectedForm(role, model_.currentValue)));
     }
-    if (widened != before.texts[Index(field_)]) writtenByProgram_[Index(field_)] = true;
 
     // The committed text commits to the same value again and stays as it is.
     FUZZ_CHECK(CommittedValue(field_, field.FieldContent()) == model_.currentValue, Where(what));
@@ -211,22 +203,16 @@ class ScriptRunner {
                Where(what) + "; a second Enter changed something");
   }
 
-  // No text the user typed or pasted is longer than its field's limit; only
-  // the program's own 20-character decimal may be.
+  // No text is longer than its field's limit, whoever wrote it.
   void CheckLengths() {
     for (const FieldRole role : byteloom::kAllRoles) {
       const std::size_t length = model_.Field(role).FieldContent().size();
-      if (writtenByProgram_[Index(role)]) {
-        FUZZ_CHECK(length <= 20, Where("length check") + "; " + byteloom::FieldComponentName(role));
-      } else {
-        FUZZ_CHECK(length <= ExpectedMaxLength(role), Where("length check") + "; " + byteloom::FieldComponentName(role));
-      }
+      FUZZ_CHECK(length <= ExpectedMaxLength(role), Where("length check") + "; " + byteloom::FieldComponentName(role));
     }
   }
 
   ConverterModel model_;
   FieldRole field_ = FieldRole::Decimal;
-  std::array<bool, 3> writtenByProgram_{};
   std::size_t step_ = 0;
 };
 

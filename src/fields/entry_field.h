@@ -16,6 +16,9 @@ class EntryField {
   // field already holds changes nothing, not even the caret.
   virtual void ReplaceContent(const FieldText& text) = 0;
   virtual void SelectWholeContent() = 0;
+  // Shows that the field's text was not understood, with a note that says so,
+  // until the text next changes.
+  virtual void MarkRejected(const FieldText& note) = 0;
 };
 
 class DirectionIndicator {

@@ -1,11 +1,8 @@
 #include "field_editing.h"
 
-namespace byteloom {
+#include <utility>
 
-std::size_t WholeCharacterPrefix(const FieldText& text, std::size_t count) {
-  if (count > 0 && count < text.size() && IsHighSurrogate(text[count - 1])) return count - 1;
-  return count;
-}
+namespace byteloom {
 
 std::optional<Edit> TypingEdit(const EditTarget& target, KeyCode key) {
   if (key == kEnter) return std::nullopt;
@@ -26,12 +23,129 @@ std::optional<Edit> TypingEdit(const EditTarget& target, KeyCode key) {
               FieldText(1, static_cast<char16_t>(key))};
 }
 
-std::optional<Edit> PasteEdit(const EditTarget& target, const FieldText& pasted) {
-  const std::size_t fits = WholeCharacterPrefix(
-      pasted, InsertableLength(target.text.size(), target.selectionLength, pasted.size(),
-                               target.maxLength));
-  if (fits == 0) return std::nullopt;
-  return Edit{target.selectionStart, target.selectionLength, pasted.substr(0, fits)};
+bool IsDroppedFromPaste(char32_t code) {
+  if (code < 0x20 || (code >= 0x7F && code <= 0x9F)) return true;  // control characters
+  if (code >= 0xD800 && code <= 0xDFFF) return true;                // half a pair
+  // The format characters (general category Cf) and the two separators.
+  constexpr struct {
+    char32_t first, last;
+  } kInvisible[] = {
+      {0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},   {0x06DD, 0x06DD},
+      {0x070F, 0x070F},   {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x180E, 0x180E},
+      {0x200B, 0x200F},   {0x2028, 0x202E},   {0x2060, 0x2064},   {0x2066, 0x206F},
+      {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD},
+      {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001},
+      {0xE0020, 0xE007F},
+  };
+  for (const auto& range : kInvisible) {
+    if (code >= range.first && code <= range.last) return true;
+  }
+  return false;
+}
+
+std::size_t PasteRoom(const EditTarget& target) {
+  return InsertableLength(target.text.size(), target.selectionLength, target.maxLength,
+                          target.maxLength);
+}
+
+namespace {
+
+// Collects the characters a paste keeps until the room is used up.
+class PasteCollector {
+ public:
+  explicit PasteCollector(std::size_t room) : room_(room) {}
+
+  // Takes one character; false once nothing more fits.
+  bool Take(char32_t code) {
+    if (IsDroppedFromPaste(code)) return true;
+    const std::size_t width = code > 0xFFFF ? 2 : 1;
+    if (kept_.size() + width > room_) return false;
+    if (width == 2) {
+      kept_ += static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10));
+      kept_ += static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF));
+    } else {
+      kept_ += static_cast<char16_t>(code);
+    }
+    return kept_.size() < room_;
+  }
+
+  FieldText Kept() && { return std::move(kept_); }
+
+ private:
+  std::size_t room_;
+  FieldText kept_;
+};
+
+constexpr char32_t kReplacementCharacter = 0xFFFD;
+
+// Decodes one UTF-8 sequence at `at`, moving past it; a malformed sequence
+// (a stray continuation byte, an overlong form, a surrogate, beyond U+10FFFF,
+// cut short) decodes as one U+FFFD and moves one byte on.
+char32_t NextFromUtf8(std::string_view text, std::size_t& at) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(at);
+  if (lead < 0x80) {
+    ++at;
+    return lead;
+  }
+  std::size_t length = 0;
+  char32_t code = 0;
+  char32_t least = 0;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2, code = lead & 0x1F, least = 0x80;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3, code = lead & 0x0F, least = 0x800;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4, code = lead & 0x07, least = 0x10000;
+  }
+  if (length == 0 || text.size() - at < length) {
+    ++at;
+    return kReplacementCharacter;
+  }
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((byte(at + i) & 0xC0) != 0x80) {
+      ++at;
+      return kReplacementCharacter;
+    }
+    code = (code << 6) | (byte(at + i) & 0x3F);
+  }
+  if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+    ++at;
+    return kReplacementCharacter;
+  }
+  at += length;
+  return code;
+}
+
+}  // namespace
+
+FieldText PastableText(std::u16string_view pasted, std::size_t room) {
+  PasteCollector collector(room);
+  if (room == 0) return {};
+  for (std::size_t at = 0; at < pasted.size(); ++at) {
+    char32_t code = pasted[at];
+    if (IsHighSurrogate(pasted[at]) && at + 1 < pasted.size() && IsLowSurrogate(pasted[at + 1])) {
+      code = 0x10000 + ((code - 0xD800) << 10) + (pasted[at + 1] - 0xDC00);
+      ++at;
+    }
+    if (!collector.Take(code)) break;
+  }
+  return std::move(collector).Kept();
+}
+
+FieldText PastableTextFromUtf8(std::string_view pasted, std::size_t room) {
+  PasteCollector collector(room);
+  if (room == 0) return {};
+  for (std::size_t at = 0; at < pasted.size();) {
+    if (!collector.Take(NextFromUtf8(pasted, at))) break;
+  }
+  return std::move(collector).Kept();
+}
+
+std::optional<Edit> PasteEdit(const EditTarget& target, std::u16string_view pasted) {
+  FieldText kept = PastableText(pasted, PasteRoom(target));
+  if (kept.empty()) return std::nullopt;
+  return Edit{target.selectionStart, target.selectionLength, std::move(kept)};
 }
 
 }  // namespace byteloom

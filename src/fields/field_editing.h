@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "key_codes.h"
 
@@ -44,18 +45,32 @@ constexpr std::size_t InsertableLength(std::size_t textLength, std::size_t selec
 constexpr bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 constexpr bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
-// The first `count` UTF-16 units of `text`, one fewer where the cut would split
-// a surrogate pair: a paste cut to a field's limit never leaves half a character.
-std::size_t WholeCharacterPrefix(const FieldText& text, std::size_t count);
-
 // What a character that the key rule let through does: Backspace deletes the
 // selection or the character before the caret (a pasted character beyond 16
 // bits as a whole), Enter adds nothing, and any other character of 16 bits
 // replaces the selection if the field has room for it.
 std::optional<Edit> TypingEdit(const EditTarget& target, KeyCode key);
 
-// Text that arrives without the key rule (a paste) replaces the selection, cut
-// to what the field's limit still allows.
-std::optional<Edit> PasteEdit(const EditTarget& target, const FieldText& pasted);
+// Characters a paste drops: control characters (NUL, tab, line breaks...), line
+// and paragraph separators, and the invisible format characters (direction
+// marks and overrides, zero-width spaces and joiners, byte-order marks...) that
+// would make a field show one text while it holds another. Also half of a
+// surrogate pair, which is no character at all.
+bool IsDroppedFromPaste(char32_t code);
+
+// How many units a paste may still put into the field.
+std::size_t PasteRoom(const EditTarget& target);
+
+// What a field with `room` units left takes of a pasted text: the dropped
+// characters taken out, the rest cut to `room` without splitting a character.
+// The text is read only as far as that needs, however long it is.
+FieldText PastableText(std::u16string_view pasted, std::size_t room);
+// The same for text in UTF-8, as the clipboard carries it; a byte that is not
+// UTF-8 stands for U+FFFD, as the toolkit would show it.
+FieldText PastableTextFromUtf8(std::string_view pasted, std::size_t room);
+
+// Text that arrives without the key rule (a paste) replaces the selection:
+// what PastableText keeps of it.
+std::optional<Edit> PasteEdit(const EditTarget& target, std::u16string_view pasted);
 
 }  // namespace byteloom

@@ -1,12 +1,19 @@
 #include "field_model.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace byteloom {
 
+void FieldModel::SetText(FieldText text) {
+  if (text == text_) return;
+  text_ = std::move(text);
+  rejectionNote_.clear();
+}
+
 void FieldModel::ReplaceContent(const FieldText& text) {
   if (text == text_) return;
-  text_ = text;
+  SetText(text);
   anchor_ = caret_ = text_.size();
 }
 
@@ -36,7 +43,7 @@ EditTarget FieldModel::Target() const {
 
 void FieldModel::Apply(const std::optional<Edit>& edit) {
   if (!edit) return;
-  text_.replace(edit->start, edit->length, edit->replacement);
+  SetText(FieldText(text_).replace(edit->start, edit->length, edit->replacement));
   anchor_ = caret_ = edit->start + edit->replacement.size();
 }
 

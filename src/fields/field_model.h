@@ -19,6 +19,9 @@ class FieldModel : public EntryField {
   // Any text other than the one held leaves the caret at its end.
   void ReplaceContent(const FieldText& text) override;
   void SelectWholeContent() override;
+  void MarkRejected(const FieldText& note) override { rejectionNote_ = note; }
+  // The note of the last rejected commit; empty once the text has changed.
+  const FieldText& RejectionNote() const { return rejectionNote_; }
 
   void Select(std::size_t anchor, std::size_t caret);
   std::size_t SelectionStart() const;
@@ -34,8 +37,10 @@ class FieldModel : public EntryField {
  private:
   EditTarget Target() const;
   void Apply(const std::optional<Edit>& edit);
+  void SetText(FieldText text);
 
   FieldText text_;
+  FieldText rejectionNote_;
   std::size_t anchor_ = 0;
   std::size_t caret_ = 0;
   std::size_t maxLength_;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 #include "direction.h"
 #include "key_codes.h"
@@ -12,10 +13,10 @@ enum class FieldRole { Decimal, HexBigEndian, HexLittleEndian };
 
 inline constexpr std::size_t kHexDigitCount = 16;
 
-// The most characters a user may type or paste into the field. The program
-// itself may write more: the decimal form of a value takes up to 20.
+// The most characters a user may type or paste into the field: every text the
+// program writes there fits, so it can be pasted back whole.
 constexpr std::size_t MaxLength(FieldRole role) {
-  return role == FieldRole::Decimal ? 19 : kHexDigitCount;
+  return role == FieldRole::Decimal ? 20 : kHexDigitCount;
 }
 
 // What typing into the field makes the indicator show.
@@ -28,6 +29,12 @@ constexpr bool IsNotationCharacter(FieldRole role, KeyCode key) {
   if (key >= U'0' && key <= U'9') return true;
   if (role == FieldRole::Decimal) return false;
   return (key >= U'A' && key <= U'F') || (key >= U'a' && key <= U'f');
+}
+
+// What a field says of a text that is not a number in its notation.
+inline std::u16string RejectionNote(FieldRole role) {
+  return role == FieldRole::Decimal ? u"The text is not a decimal number."
+                                    : u"The text is not a hexadecimal number.";
 }
 
 }  // namespace byteloom

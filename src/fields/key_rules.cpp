@@ -2,6 +2,8 @@
 
 #include "conversion.h"
 
+#include <optional>
+
 namespace byteloom {
 namespace {
 
@@ -10,47 +12,33 @@ constexpr char kUnreadable = '\x80';
 
 FieldText Widen(const std::string& ascii) { return FieldText(ascii.begin(), ascii.end()); }
 
-std::string DecimalForm(std::int64_t value) { return FormatDecimal64(value); }
-std::string BigEndianForm(std::int64_t value) {
-  return FormatHex64(value, static_cast<int>(kHexDigitCount));
-}
-std::string LittleEndianForm(std::int64_t value) {
-  return FormatHex64(ReverseByteOrder(value), static_cast<int>(kHexDigitCount));
-}
-
 // A hexadecimal field is widened to 16 characters with zeros, in front for the
 // big-endian field and behind for the little-endian one, and written back in
 // the user's own letter case; its parse text is that text behind a "$".
-std::int64_t ParseWidenedHex(EntryField& field, bool zerosBehind) {
+FieldReading ReadWidenedHex(EntryField& field, bool zerosBehind) {
   FieldText text = field.FieldContent();
   if (text.size() < kHexDigitCount) {
     const FieldText zeros(kHexDigitCount - text.size(), u'0');
     text = zerosBehind ? text + zeros : zeros + text;
   }
   field.ReplaceContent(text);
-  return ParseInteger64(std::string("$").append(ToParseText(text)), 0);
+  const std::optional<std::int64_t> parsed = TryParseInteger64("$" + ToParseText(text));
+  return {parsed.value_or(0), !parsed.has_value()};
 }
 
-void CommitDecimal(const EntryFields& fields, std::int64_t& currentValue) {
-  currentValue = ParseInteger64(ToParseText(fields.dec.FieldContent()), 0);
-  fields.hex.ReplaceContent(Widen(BigEndianForm(currentValue)));
-  fields.hexLittleEndian.ReplaceContent(Widen(LittleEndianForm(currentValue)));
-  fields.dec.SelectWholeContent();
-}
-
-void CommitHexBigEndian(const EntryFields& fields, std::int64_t& currentValue) {
-  currentValue = ParseWidenedHex(fields.hex, false);
-  fields.dec.ReplaceContent(Widen(DecimalForm(currentValue)));
-  fields.hexLittleEndian.ReplaceContent(Widen(LittleEndianForm(currentValue)));
-  fields.hex.SelectWholeContent();
-}
-
-void CommitHexLittleEndian(const EntryFields& fields, std::int64_t& currentValue) {
-  // The field's first two digits are the value's least significant byte.
-  currentValue = ReverseByteOrder(ParseWidenedHex(fields.hexLittleEndian, true));
-  fields.dec.ReplaceContent(Widen(DecimalForm(currentValue)));
-  fields.hex.ReplaceContent(Widen(BigEndianForm(currentValue)));
-  fields.hexLittleEndian.SelectWholeContent();
+FieldReading ReadField(FieldRole role, EntryField& field) {
+  switch (role) {
+    case FieldRole::HexBigEndian:
+      return ReadWidenedHex(field, false);
+    case FieldRole::HexLittleEndian: {
+      // The field's first two digits are the value's least significant byte.
+      const FieldReading reading = ReadWidenedHex(field, true);
+      return {ReverseByteOrder(reading.value), reading.rejected};
+    }
+    case FieldRole::Decimal:
+      break;
+  }
+  return ReadDecimalText(field.FieldContent());
 }
 
 }  // namespace
@@ -73,18 +61,35 @@ void ApplyKeyRule(FieldRole role, KeyCode& key, const KeyRuleTarget& target) {
   }
 }
 
-void Commit(FieldRole role, const EntryFields& fields, std::int64_t& currentValue) {
+FieldReading ReadDecimalText(const FieldText& text) {
+  const std::optional<std::int64_t> parsed = TryParseInteger64(ToParseText(text));
+  // An empty field stands for 0 and is no error.
+  return {parsed.value_or(0), !parsed.has_value() && !text.empty()};
+}
+
+FieldText ShownForm(FieldRole role, std::int64_t value) {
+  constexpr int kDigits = static_cast<int>(kHexDigitCount);
   switch (role) {
-    case FieldRole::Decimal:
-      CommitDecimal(fields, currentValue);
-      break;
     case FieldRole::HexBigEndian:
-      CommitHexBigEndian(fields, currentValue);
-      break;
+      return Widen(FormatHex64(value, kDigits));
     case FieldRole::HexLittleEndian:
-      CommitHexLittleEndian(fields, currentValue);
+      return Widen(FormatHex64(ReverseByteOrder(value), kDigits));
+    case FieldRole::Decimal:
       break;
   }
+  return Widen(FormatDecimal64(value));
+}
+
+void Commit(FieldRole role, const EntryFields& fields, std::int64_t& currentValue) {
+  EntryField* const byRole[] = {&fields.dec, &fields.hex, &fields.hexLittleEndian};
+  EntryField& committed = *byRole[static_cast<int>(role)];
+  const FieldReading reading = ReadField(role, committed);
+  currentValue = reading.value;
+  for (const FieldRole other : {FieldRole::Decimal, FieldRole::HexBigEndian, FieldRole::HexLittleEndian}) {
+    if (other != role) byRole[static_cast<int>(other)]->ReplaceContent(ShownForm(other, currentValue));
+  }
+  committed.SelectWholeContent();
+  if (reading.rejected) committed.MarkRejected(RejectionNote(role));
 }
 
 }  // namespace byteloom

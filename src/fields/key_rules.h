@@ -13,6 +13,19 @@ namespace byteloom {
 // that the parse rejects, so nothing outside ASCII can ever count as a digit.
 std::string ToParseText(const FieldText& text);
 
+// The value a field's text commits to. A non-empty text that is not a number
+// in the field's notation is rejected and stands for 0.
+struct FieldReading {
+  std::int64_t value;
+  bool rejected;
+};
+
+// How Enter in the decimal field reads its text.
+FieldReading ReadDecimalText(const FieldText& text);
+
+// The text the program writes into the field for a value.
+FieldText ShownForm(FieldRole role, std::int64_t value);
+
 struct KeyRuleTarget {
   EntryFields fields;
   DirectionIndicator& indicator;
@@ -25,7 +38,8 @@ struct KeyRuleTarget {
 void ApplyKeyRule(FieldRole role, KeyCode& key, const KeyRuleTarget& target);
 
 // Converts the field's text to the value, stores it and shows its other two
-// forms; ends with the committed field's whole text selected.
+// forms; ends with the committed field's whole text selected, marked as
+// rejected when it was not a number.
 void Commit(FieldRole role, const EntryFields& fields, std::int64_t& currentValue);
 
 }  // namespace byteloom

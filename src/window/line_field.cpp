@@ -8,9 +8,11 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <string_view>
 
 #include "key_character.h"
 
@@ -18,6 +20,28 @@ namespace byteloom {
 namespace {
 
 constexpr int kLineEditInnerMargin = 2;
+
+bool IsDark(const QColor& colour) { return colour.lightness() < 128; }
+
+// Red that reads on the field's background, light or dark.
+QColor RejectedTextColour(const QColor& base) {
+  return IsDark(base) ? QColor(255, 110, 110) : QColor(200, 0, 0);
+}
+
+// A selected rejected text keeps its red on a faint red ground instead of the
+// usual highlight, so the mark shows while the commit has it selected.
+QColor RejectedHighlight(const QColor& base) {
+  return IsDark(base) ? QColor(90, 30, 30) : QColor(255, 220, 220);
+}
+
+// Ctrl+Z, Ctrl+X, Ctrl+C, Ctrl+V and Ctrl+A type control characters, which the
+// key rules discard; the context menu names only the shortcuts that work here.
+QKeySequence WorkingShortcut(const QString& caption) {
+  if (caption == QLineEdit::tr("Cu&t")) return QKeySequence(Qt::SHIFT | Qt::Key_Delete);
+  if (caption == QLineEdit::tr("&Copy")) return QKeySequence(Qt::CTRL | Qt::Key_Insert);
+  if (caption == QLineEdit::tr("&Paste")) return QKeySequence(Qt::SHIFT | Qt::Key_Insert);
+  return {};
+}
 
 }  // namespace
 
@@ -27,6 +51,7 @@ LineField::LineField(QWidget* parent) : QLineEdit(parent), focusedPalette_(palet
   // field's left edge so that 16 digits of 7 px fill the 113 px field unscrolled.
   setTextMargins(-kLineEditInnerMargin, 0, -kLineEditInnerMargin, 0);
   setAcceptDrops(false);
+  connect(this, &QLineEdit::textChanged, this, &LineField::ClearRejection);
   ShowSelection(false);
 }
 
@@ -72,7 +97,32 @@ void LineField::PasteText(const QString& text) {
 }
 
 void LineField::PasteFrom(QClipboard::Mode mode) {
-  PasteText(QGuiApplication::clipboard()->text(mode));
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData(mode);
+  if (data == nullptr || !data->hasText()) return;
+  // Decoding the clipboard's UTF-8 bytes only as far as the field has room
+  // keeps a paste of megabytes from being copied into text twice over.
+  const QByteArray utf8 = data->data(QStringLiteral("text/plain;charset=utf-8"));
+  const FieldText content = FieldContent();
+  const EditTarget target = Target(content);
+  const FieldText pastable =
+      utf8.isEmpty() ? PastableText(data->text().toStdU16String(), PasteRoom(target))
+                     : PastableTextFromUtf8(std::string_view(utf8.constData(), utf8.size()),
+                                            PasteRoom(target));
+  Apply(PasteEdit(target, pastable));
+}
+
+void LineField::MarkRejected(const FieldText& note) {
+  if (!rejected_) descriptionBeforeRejection_ = accessibleDescription();
+  rejected_ = true;
+  setAccessibleDescription(QString::fromStdU16String(note));
+  UpdatePalette();
+}
+
+void LineField::ClearRejection() {
+  if (!rejected_) return;
+  rejected_ = false;
+  setAccessibleDescription(descriptionBeforeRejection_);
+  UpdatePalette();
 }
 
 bool LineField::event(QEvent* event) {
@@ -141,16 +191,25 @@ void LineField::focusOutEvent(QFocusEvent* event) {
 }
 
 void LineField::ShowSelection(bool shown) {
-  if (shown) {
-    setPalette(focusedPalette_);
-    return;
-  }
-  QPalette hidden = focusedPalette_;
+  selectionShown_ = shown;
+  UpdatePalette();
+}
+
+void LineField::UpdatePalette() {
+  QPalette palette = focusedPalette_;
   for (const auto group : {QPalette::Active, QPalette::Inactive}) {
-    hidden.setColor(group, QPalette::Highlight, focusedPalette_.color(group, QPalette::Base));
-    hidden.setColor(group, QPalette::HighlightedText, focusedPalette_.color(group, QPalette::Text));
+    if (rejected_) {
+      const QColor red = RejectedTextColour(focusedPalette_.color(group, QPalette::Base));
+      palette.setColor(group, QPalette::Text, red);
+      palette.setColor(group, QPalette::HighlightedText, red);
+      palette.setColor(group, QPalette::Highlight, RejectedHighlight(focusedPalette_.color(group, QPalette::Base)));
+    }
+    if (!selectionShown_) {
+      palette.setColor(group, QPalette::Highlight, palette.color(group, QPalette::Base));
+      palette.setColor(group, QPalette::HighlightedText, palette.color(group, QPalette::Text));
+    }
   }
-  setPalette(hidden);
+  setPalette(palette);
 }
 
 void LineField::mousePressEvent(QMouseEvent* event) {
@@ -176,10 +235,16 @@ void LineField::mouseReleaseEvent(QMouseEvent* event) {
 void LineField::contextMenuEvent(QContextMenuEvent* event) {
   QMenu* menu = createStandardContextMenu();
   menu->setAttribute(Qt::WA_DeleteOnClose);
-  // The menu's own paste ignores MaxLength; its action is known by QLineEdit's own caption.
+  // QLineEdit's actions are known only by their captions (Qt gives them no names).
   const QString pasteCaption = QLineEdit::tr("&Paste");
   for (QAction* action : menu->actions()) {
-    if (action->text().section(QLatin1Char('\t'), 0, 0) != pasteCaption) continue;
+    const QString caption = action->text().section(QLatin1Char('\t'), 0, 0);
+    const QKeySequence shortcut = WorkingShortcut(caption);
+    action->setText(shortcut.isEmpty() ? caption
+                                       : caption + QLatin1Char('\t') +
+                                             shortcut.toString(QKeySequence::NativeText));
+    if (caption != pasteCaption) continue;
+    // The menu's own paste would ignore the field's limit and insert every character.
     action->disconnect(this);
     connect(action, &QAction::triggered, this, [this] { PasteFrom(QClipboard::Clipboard); });
   }

@@ -6,7 +6,10 @@
 // - the selection survives the loss of focus and re-activation of the window,
 //   and shows only while the field has the focus;
 // - gaining the focus by Tab, Backtab or from code selects the whole text;
-// - a left press and release inside the field raise Click.
+// - a left press and release inside the field raise Click;
+// - a paste drops the characters that would show one text and hold another,
+//   and reads no more of the clipboard than the field can take;
+// - a text that a commit rejected shows in red until it changes.
 #pragma once
 
 #include <QClipboard>
@@ -41,6 +44,10 @@ class LineField : public QLineEdit, public EntryField {
   FieldText FieldContent() const override;
   void ReplaceContent(const FieldText& text) override;
   void SelectWholeContent() override { selectAll(); }
+  // The text turns red and the accessible description carries the note until
+  // the text next changes.
+  void MarkRejected(const FieldText& note) override;
+  bool IsMarkedRejected() const { return rejected_; }
 
  signals:
   void KeyPress(QObject* Sender, byteloom::KeyCode& Key);
@@ -60,10 +67,15 @@ class LineField : public QLineEdit, public EntryField {
   EditTarget Target(const FieldText& content) const;
   void Apply(const std::optional<Edit>& edit);
   void PasteFrom(QClipboard::Mode mode);
+  void ClearRejection();
   void ShowSelection(bool shown);
+  void UpdatePalette();
 
   std::size_t maxInputLength_ = 32767;
   bool leftPressedInside_ = false;
+  bool selectionShown_ = false;
+  bool rejected_ = false;
+  QString descriptionBeforeRejection_;
   QPalette focusedPalette_;
 };
 

@@ -140,7 +140,7 @@ TEST(CommitSequenceTest, TwentyCharacterDecimalCommitsTheSameValueAgain) {
   ConverterModel model;
   model.Type(FieldRole::HexBigEndian, u"8000000000000000");
   model.Type(FieldRole::HexBigEndian, kEnter);
-  ASSERT_EQ(model.dec.FieldContent(), u"-9223372036854775808");  // one over MaxLength, all kept
+  ASSERT_EQ(model.dec.FieldContent(), u"-9223372036854775808");  // fills the field exactly
   model.hex.ReplaceContent(u"stale");
   model.hexLittleEndian.ReplaceContent(u"stale");
 
@@ -164,6 +164,73 @@ TEST(CommitSequenceTest, EachCommitReplacesTheValueAndTheOtherFields) {
   EXPECT_EQ(model.dec.FieldContent(), u"1");
   EXPECT_EQ(model.hex.FieldContent(), u"0000000000000001");
   EXPECT_EQ(model.hexLittleEndian.FieldContent(), u"0100000000000000");
+}
+
+struct RejectionCase {
+  std::string name;
+  FieldRole role;
+  FieldText pasted;
+  bool marked;
+  // Keeps the test names that ctest lists short.
+  friend void PrintTo(const RejectionCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class RejectionMarkTest : public ::testing::TestWithParam<RejectionCase> {
+ protected:
+  void SetUp() override {
+    const RejectionCase& c = GetParam();
+    model_.Field(c.role).Paste(c.pasted);
+    model_.Type(c.role, kEnter);
+  }
+  ConverterModel model_;
+};
+
+TEST_P(RejectionMarkTest, MarksOnlyANonEmptyTextThatIsNoNumber) {
+  const RejectionCase& c = GetParam();
+  EXPECT_EQ(model_.Field(c.role).RejectionNote(), c.marked ? RejectionNote(c.role) : u"");
+  for (const FieldRole other : kAllRoles) {
+    if (other != c.role) {
+      EXPECT_EQ(model_.Field(other).RejectionNote(), u"") << RoleName(other);
+    }
+  }
+}
+
+TEST_P(RejectionMarkTest, MarkLastsUntilTheTextChanges) {
+  const RejectionCase& c = GetParam();
+  FieldModel& field = model_.Field(c.role);
+  field.Select(0, 0);
+  model_.Type(c.role, kEnter);  // the same text again: still the same verdict
+  EXPECT_EQ(field.RejectionNote().empty(), !c.marked);
+  field.SelectWholeContent();
+  model_.Type(c.role, u'1');
+  EXPECT_EQ(field.RejectionNote(), u"");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, RejectionMarkTest,
+    ::testing::Values(RejectionCase{"DecEmptyIsZero", FieldRole::Decimal, u"", false},
+                      RejectionCase{"DecNumber", FieldRole::Decimal, u"-42", false},
+                      RejectionCase{"DecLetters", FieldRole::Decimal, u"12a", true},
+                      RejectionCase{"DecBeyondRange", FieldRole::Decimal, u"9999999999999999999", true},
+                      RejectionCase{"DecOnlySpaces", FieldRole::Decimal, u"  ", true},
+                      RejectionCase{"DecCjk", FieldRole::Decimal, u"\u4E2D", true},
+                      RejectionCase{"HexEmptyIsZero", FieldRole::HexBigEndian, u"", false},
+                      RejectionCase{"HexDigits", FieldRole::HexBigEndian, u"fF", false},
+                      RejectionCase{"HexSign", FieldRole::HexBigEndian, u"-5", true},
+                      RejectionCase{"HexLeLetter", FieldRole::HexLittleEndian, u"1g", true},
+                      RejectionCase{"HexLePrefix", FieldRole::HexLittleEndian, u"0x1F", true}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(RejectionMarkSequenceTest, AnotherFieldsCommitClearsTheMarkByWritingTheText) {
+  ConverterModel model;
+  model.dec.Paste(u"12a");
+  model.Type(FieldRole::Decimal, kEnter);
+  ASSERT_FALSE(model.dec.RejectionNote().empty());
+  model.hex.SelectWholeContent();
+  model.Type(FieldRole::HexBigEndian, u"ff");
+  model.Type(FieldRole::HexBigEndian, kEnter);
+  EXPECT_EQ(model.dec.FieldContent(), u"255");
+  EXPECT_EQ(model.dec.RejectionNote(), u"");
 }
 
 }  // namespace

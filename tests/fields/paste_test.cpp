@@ -6,6 +6,7 @@
 #include <string>
 
 #include "entry_field.h"
+#include "field_editing.h"
 #include "field_model.h"
 
 namespace byteloom {
@@ -83,8 +84,103 @@ INSTANTIATE_TEST_SUITE_P(
                   u"\u4E2D\u00E9\u0131"},
         // A character beyond 16 bits is two units; a cut never splits it.
         PasteCase{"CutBeforeHalfACharacter", 3, u"12", 2, 2, u"\U0001F600", u"12"},
-        PasteCase{"WholePairFits", 4, u"12", 2, 2, u"\U0001F600x", u"12\U0001F600"}),
+        PasteCase{"WholePairFits", 4, u"12", 2, 2, u"\U0001F600x", u"12\U0001F600"},
+        // What would show one text while the field holds another is dropped.
+        PasteCase{"NulDropped", 20, u"", 0, 0, FieldText(u"12\0" "34", 5), u"1234"},
+        PasteCase{"TabDropped", 20, u"", 0, 0, u"12\t34", u"1234"},
+        PasteCase{"TerminalLineBreakDropped", 20, u"", 0, 0, u"255\n", u"255"},
+        PasteCase{"WindowsLineBreakDropped", 20, u"", 0, 0, u"255\r\n", u"255"},
+        PasteCase{"RightToLeftOverrideDropped", 20, u"", 0, 0, u"\u202E12345678", u"12345678"},
+        PasteCase{"ZeroWidthSpaceDropped", 20, u"", 0, 0, u"12\u200B34", u"1234"},
+        PasteCase{"ByteOrderMarkDropped", 20, u"", 0, 0, u"\uFEFF42", u"42"},
+        PasteCase{"RightToLeftMarkDropped", 20, u"", 0, 0, u"4\u200F2", u"42"},
+        PasteCase{"OnlyDroppedLeavesTheFieldAlone", 20, u"12", 0, 2, u"\r\n\u200B", u"12"},
+        PasteCase{"DroppedTakeNoRoom", 4, u"", 0, 0, u"\u200B1\u200B2\u200B3\u200B4\u200B5", u"1234"},
+        PasteCase{"LoneSurrogateDropped", 20, u"", 0, 0, FieldText{u'1', char16_t(0xD800), u'2'}, u"12"},
+        // Everything else stays as it was copied, to be judged at the commit.
+        PasteCase{"CjkAndLettersKept", 20, u"", 0, 0, u"12\u4E2Dab \u00E9", u"12\u4E2Dab \u00E9"},
+        PasteCase{"InnerSpacesKept", 20, u"", 0, 0, u" 1 2", u" 1 2"}),
     [](const auto& info) { return info.param.name; });
+
+struct DroppedCase {
+  std::string name;
+  char32_t code;
+  bool dropped;
+  // Keeps the test names that ctest lists short.
+  friend void PrintTo(const DroppedCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class DroppedCharacterTest : public ::testing::TestWithParam<DroppedCase> {};
+
+TEST_P(DroppedCharacterTest, ControlAndInvisibleFormatCharactersAreDropped) {
+  EXPECT_EQ(IsDroppedFromPaste(GetParam().code), GetParam().dropped);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Characters, DroppedCharacterTest,
+    ::testing::Values(DroppedCase{"Nul", 0x00, true}, DroppedCase{"UnitSeparator", 0x1F, true},
+                      DroppedCase{"Delete", 0x7F, true}, DroppedCase{"C1Control", 0x85, true},
+                      DroppedCase{"LastC1Control", 0x9F, true}, DroppedCase{"SoftHyphen", 0xAD, true},
+                      DroppedCase{"ArabicLetterMark", 0x061C, true},
+                      DroppedCase{"MongolianVowelSeparator", 0x180E, true},
+                      DroppedCase{"ZeroWidthJoiner", 0x200D, true},
+                      DroppedCase{"LineSeparator", 0x2028, true},
+                      DroppedCase{"ParagraphSeparator", 0x2029, true},
+                      DroppedCase{"LeftToRightEmbedding", 0x202A, true},
+                      DroppedCase{"WordJoiner", 0x2060, true},
+                      DroppedCase{"RightToLeftIsolate", 0x2067, true},
+                      DroppedCase{"InterlinearAnnotation", 0xFFF9, true},
+                      DroppedCase{"LanguageTag", 0xE0001, true}, DroppedCase{"TagLetter", 0xE0041, true},
+                      DroppedCase{"LowSurrogateAlone", 0xDC00, true},
+                      DroppedCase{"Space", 0x20, false}, DroppedCase{"Tilde", 0x7E, false},
+                      DroppedCase{"NoBreakSpace", 0xA0, false}, DroppedCase{"EAcute", 0xE9, false},
+                      DroppedCase{"EnQuad", 0x2000, false}, DroppedCase{"HyphenAfterMarks", 0x2010, false},
+                      DroppedCase{"NarrowNoBreakSpace", 0x202F, false},
+                      DroppedCase{"Cjk", 0x4E2D, false}, DroppedCase{"FullwidthOne", 0xFF11, false},
+                      DroppedCase{"Replacement", 0xFFFD, false}, DroppedCase{"Emoji", 0x1F600, false}),
+    [](const auto& info) { return info.param.name; });
+
+struct Utf8Case {
+  std::string name;
+  std::string pasted;
+  std::size_t room;
+  FieldText expected;
+  // Keeps the test names that ctest lists short.
+  friend void PrintTo(const Utf8Case& c, std::ostream* out) { *out << c.name; }
+};
+
+class PasteFromUtf8Test : public ::testing::TestWithParam<Utf8Case> {};
+
+TEST_P(PasteFromUtf8Test, DecodesWhatFitsAndDropsTheInvisible) {
+  const Utf8Case& c = GetParam();
+  EXPECT_EQ(PastableTextFromUtf8(c.pasted, c.room), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, PasteFromUtf8Test,
+    ::testing::Values(
+        Utf8Case{"Ascii", "255", 20, u"255"},
+        Utf8Case{"CutToRoom", "0123456789ABCDEF01", 16, u"0123456789ABCDEF"},
+        Utf8Case{"LineBreakDropped", "255\n", 20, u"255"},
+        Utf8Case{"TwoAndThreeByteCharacters", "\xC3\xA9\xE4\xB8\xAD", 20, u"\u00E9\u4E2D"},
+        Utf8Case{"FourBytesAreAPair", "1\xF0\x9F\x98\x80", 20, u"1\U0001F600"},
+        Utf8Case{"PairNeverSplitAtTheCut", "1\xF0\x9F\x98\x80", 2, u"1"},
+        Utf8Case{"RightToLeftOverrideDropped", "\xE2\x80\xAE" "12", 20, u"12"},
+        Utf8Case{"ByteOrderMarkDropped", "\xEF\xBB\xBF" "42", 20, u"42"},
+        Utf8Case{"StrayContinuationByte", "1\x80" "2", 20, u"1\uFFFD" "2"},
+        Utf8Case{"OverlongSlash", "\xC0\xAF", 20, u"\uFFFD\uFFFD"},
+        Utf8Case{"EncodedSurrogate", "\xED\xA0\x80", 20, u"\uFFFD\uFFFD\uFFFD"},
+        Utf8Case{"BeyondUnicode", "\xF4\x90\x80\x80", 20, u"\uFFFD\uFFFD\uFFFD\uFFFD"},
+        Utf8Case{"CutShortAtTheEnd", "7\xE4\xB8", 20, u"7\uFFFD\uFFFD"},
+        Utf8Case{"NoRoom", "123", 0, u""}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(PasteFromUtf8Test, ReadsAHugeTextOnlyAsFarAsTheRoom) {
+  // Megabytes of digits behind a few invisible characters give just the room.
+  std::string huge = "\xE2\x80\x8B\r\n";
+  huge.append(8 << 20, '7');
+  EXPECT_EQ(PastableTextFromUtf8(huge, 20), FieldText(20, u'7'));
+}
 
 }  // namespace
 }  // namespace byteloom

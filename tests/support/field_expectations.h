@@ -10,14 +10,13 @@
 
 #include "conversion.h"
 #include "entry_field.h"
+#include "field_editing.h"
 #include "key_rules.h"
 
 namespace byteloom::test_support {
 
-inline std::size_t ExpectedMaxLength(FieldRole role) { return role == FieldRole::Decimal ? 19 : 16; }
-
-// What the program itself may write: the decimal form of a value takes up to 20 characters.
-inline std::size_t ProgramWrittenLength(FieldRole role) { return role == FieldRole::Decimal ? 20 : 16; }
+// Every text the program writes fits: the decimal form of a value takes up to 20 characters.
+inline std::size_t ExpectedMaxLength(FieldRole role) { return role == FieldRole::Decimal ? 20 : 16; }
 
 inline FieldText ExpectedCaption(FieldRole role) { return role == FieldRole::Decimal ? u"6" : u"5"; }
 
@@ -57,8 +56,37 @@ inline std::int64_t CommittedValue(FieldRole role, const FieldText& widened) {
   return ReverseByteOrder(ParseInteger64("$" + Narrowed(widened), 0));
 }
 
+// Whether Enter marks the field's text as rejected: a non-empty text that is
+// not a number gives the default, whichever default is asked for.
+inline bool ExpectedRejected(FieldRole role, const FieldText& widened) {
+  if (widened.empty()) return false;
+  const std::string parsed = role == FieldRole::Decimal ? Narrowed(widened) : "$" + Narrowed(widened);
+  return ParseInteger64(parsed, 0) == 0 && ParseInteger64(parsed, 1) == 1;
+}
+
+// What a field with `room` units left takes of a paste: the characters that
+// IsDroppedFromPaste names taken out (which ones is checked on its own by the
+// paste tests), the order kept, cut to `room` without splitting a character.
+inline FieldText ExpectedPaste(const FieldText& pasted, std::size_t room) {
+  FieldText visible;
+  for (std::size_t i = 0; i < pasted.size(); ++i) {
+    if (IsHighSurrogate(pasted[i]) && i + 1 < pasted.size() && IsLowSurrogate(pasted[i + 1])) {
+      const char32_t code = 0x10000 + ((pasted[i] - 0xD800) << 10) + (pasted[i + 1] - 0xDC00);
+      if (!IsDroppedFromPaste(code)) visible += pasted.substr(i, 2);
+      ++i;
+    } else if (!IsDroppedFromPaste(pasted[i])) {
+      visible += pasted[i];
+    }
+  }
+  FieldText fitting = visible.substr(0, room);
+  if (!fitting.empty() && fitting.size() < visible.size() && IsHighSurrogate(fitting.back())) {
+    fitting.pop_back();
+  }
+  return fitting;
+}
+
 // How the field shows a value that was committed elsewhere.
-inline FieldText ShownForm(FieldRole role, std::int64_t value) {
+inline FieldText ExpectedForm(FieldRole role, std::int64_t value) {
   switch (role) {
     case FieldRole::Decimal:
       return Ascii(FormatDecimal64(value));

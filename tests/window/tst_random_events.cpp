@@ -51,7 +51,6 @@ namespace expected = byteloom::test_support;
 QString FromField(const byteloom::FieldText& text) { return QString::fromStdU16String(text); }
 
 int FieldLimit(FieldRole role) { return static_cast<int>(expected::ExpectedMaxLength(role)); }
-int ProgramLength(FieldRole role) { return static_cast<int>(expected::ProgramWrittenLength(role)); }
 QString Caption(FieldRole role) { return FromField(expected::ExpectedCaption(role)); }
 bool LetThrough(FieldRole role, char32_t code) { return expected::LetThrough(role, code); }
 QString Widened(FieldRole role, const QString& text) {
@@ -60,8 +59,8 @@ QString Widened(FieldRole role, const QString& text) {
 std::int64_t CommittedValue(FieldRole role, const QString& widened) {
   return expected::CommittedValue(role, widened.toStdU16String());
 }
-QString ShownForm(FieldRole role, std::int64_t value) {
-  return FromField(expected::ShownForm(role, value));
+QString ExpectedForm(FieldRole role, std::int64_t value) {
+  return FromField(expected::ExpectedForm(role, value));
 }
 
 struct Selection {
@@ -111,14 +110,13 @@ class TestRandomEvents : public QObject {
   QString CheckTyped(const Event& event, const Snapshot& before) const;
   QString CheckPaste(const Event& event, const Snapshot& before) const;
   QString CheckClick(const Event& event, const Snapshot& before) const;
-  QString CheckLengths(const Snapshot& before, bool committed);
+  QString CheckLengths();
   QString DescribeFields() const;
   void CloseErrorBoxes();
 
   FormFixture form_;
   QTimer errorWatch_;
   QString escapedError_;
-  std::array<bool, 3> writtenByProgram_{};
 };
 
 void TestRandomEvents::init() {
@@ -235,7 +233,7 @@ QString TestRandomEvents::Check(const Event& event, const Snapshot& before) {
   if (!FocusedRole()) return "the keyboard focus left the three fields";
 
   const bool committed = Commits(event, before);
-  if (QString failure = CheckLengths(before, committed); !failure.isEmpty()) return failure;
+  if (QString failure = CheckLengths(); !failure.isEmpty()) return failure;
   if (committed) return CheckCommit(*before.focus, before);
   if (CurrentValue != before.value) return "CurrentValue changed without Enter";
   if (event.kind == Event::Kind::TypeCharacter) return CheckTyped(event, before);
@@ -245,18 +243,11 @@ QString TestRandomEvents::Check(const Event& event, const Snapshot& before) {
   return CheckClick(event, before);
 }
 
-// Text that only typing or pasting changed must fit the field; the program's
-// own texts are marked when a commit writes them.
-QString TestRandomEvents::CheckLengths(const Snapshot& before, bool committed) {
+// Every text fits its field, whether the user or the program wrote it.
+QString TestRandomEvents::CheckLengths() {
   for (const FieldRole role : byteloom::kAllRoles) {
     const QString& text = Field(role)->text();
-    const bool changed = text != before.texts[Index(role)];
-    if (committed) {
-      if (changed || role != *before.focus) writtenByProgram_[Index(role)] = true;
-    } else if (changed) {
-      writtenByProgram_[Index(role)] = false;
-    }
-    const int limit = writtenByProgram_[Index(role)] ? ProgramLength(role) : FieldLimit(role);
+    const int limit = FieldLimit(role);
     if (text.size() > limit) {
       return QStringLiteral("%1 holds %2 characters, more than %3")
           .arg(FieldName(static_cast<int>(role)))
@@ -276,9 +267,9 @@ QString TestRandomEvents::CheckCommit(FieldRole role, const Snapshot& before) {
   if (CurrentValue != expected) return QStringLiteral("Enter in %1 should give %2").arg(name).arg(expected);
   for (const FieldRole other : byteloom::kAllRoles) {
     if (other == role) continue;
-    if (Field(other)->text() != ShownForm(other, CurrentValue)) {
+    if (Field(other)->text() != ExpectedForm(other, CurrentValue)) {
       return QStringLiteral("%1 should show %2")
-          .arg(FieldName(static_cast<int>(other)), ShownForm(other, CurrentValue));
+          .arg(FieldName(static_cast<int>(other)), ExpectedForm(other, CurrentValue));
     }
   }
   // What the committed field now holds commits to the same value again.
@@ -288,6 +279,10 @@ QString TestRandomEvents::CheckCommit(FieldRole role, const Snapshot& before) {
     return name + " should have its whole text selected after Enter";
   }
   if (form_->lblDirIcon->Caption() != before.indicator) return "Enter changed the indicator";
+  if (committed.IsMarkedRejected() != expected::ExpectedRejected(role, widened.toStdU16String())) {
+    return name + (committed.IsMarkedRejected() ? " is marked but its text is a number"
+                                                : " is not marked but its text is no number");
+  }
   return {};
 }
 
@@ -332,11 +327,8 @@ QString TestRandomEvents::CheckPaste(const Event& event, const Snapshot& before)
   const QString& old = before.texts[Index(role)];
   const Selection selection = before.selections[Index(role)];
   const int kept = static_cast<int>(old.size()) - (selection.end - selection.start);
-  QString fitting = event.text.left(std::max(0, FieldLimit(role) - kept));
-  // Never half of a character beyond 16 bits.
-  if (!fitting.isEmpty() && fitting.size() < event.text.size() && fitting.back().isHighSurrogate()) {
-    fitting.chop(1);
-  }
+  const QString fitting = FromField(expected::ExpectedPaste(
+      event.text.toStdU16String(), static_cast<std::size_t>(std::max(0, FieldLimit(role) - kept))));
   QString expected = old;
   if (!fitting.isEmpty()) expected.replace(selection.start, selection.end - selection.start, fitting);
   if (Field(role)->text() != expected) {

@@ -63,7 +63,7 @@ void TestStartup::startState() {
   QVERIFY(form_->tmrMain->isActive());
   QCOMPARE(form_->tmrMain->interval(), 10000);
   QCOMPARE(CurrentValue, 0);
-  QCOMPARE(form_->edtDec->MaxInputLength(), 19);
+  QCOMPARE(form_->edtDec->MaxInputLength(), 20);
   QCOMPARE(form_->edtHex->MaxInputLength(), 16);
   QCOMPARE(form_->edtHexLittleEndian->MaxInputLength(), 16);
   for (auto* button : {form_->btnCopyHexAll, form_->btnCopyHexSel, form_->btnCopyHexLEAll,

@@ -97,11 +97,12 @@ void TestTyping::keyRules_data() {
                                                << "2" << "";
   QTest::newRow("Shift+Insert pastes up to the limit")
       << "edtDec" << "" << "123456789012345678901234" << Chord(Qt::Key_Insert, Qt::ShiftModifier)
-      << "1234567890123456789" << "";
+      << "12345678901234567890" << "";
   QTest::newRow("Shift+Insert pastes any character") << "edtHex" << "" << "-5 x" << Chord(Qt::Key_Insert, Qt::ShiftModifier)
                                                      << "-5 x" << "";
-  QTest::newRow("typing stops at 19 decimal digits") << "edtDec" << "" << "" << Keys("12345678901234567890")
-                                                     << "1234567890123456789" << "6";
+  QTest::newRow("typing stops at 20 decimal characters") << "edtDec" << "" << ""
+                                                         << Keys("123456789012345678901")
+                                                         << "12345678901234567890" << "6";
   QTest::newRow("typing stops at 16 hex digits") << "edtHexLittleEndian" << "" << "" << Keys("0123456789abcdefA")
                                                  << "0123456789abcdef" << "5";
 }
@@ -154,10 +155,10 @@ void TestTyping::fullFieldRefusesButSetsIndicator_data() {
   QTest::addColumn<QString>("firstReplaced");  // after typing "7" over the first character
   QTest::newRow("hex") << "edtHex" << "FFFFFFFFFFFFFFFF" << "5" << "7FFFFFFFFFFFFFFF";
   QTest::newRow("little-endian") << "edtHexLittleEndian" << "0123456789abcdef" << "5" << "7123456789abcdef";
-  QTest::newRow("decimal") << "edtDec" << "1234567890123456789" << "6" << "7234567890123456789";
-  // 20 characters written by the program: replacing one would still leave 20.
-  QTest::newRow("decimal longer than its limit") << "edtDec" << "-9223372036854775808" << "6"
-                                                 << "-9223372036854775808";
+  QTest::newRow("decimal") << "edtDec" << "12345678901234567890" << "6" << "72345678901234567890";
+  // The longest text the program writes there fills the field exactly.
+  QTest::newRow("decimal most negative") << "edtDec" << "-9223372036854775808" << "6"
+                                         << "79223372036854775808";
 }
 
 void TestTyping::fullFieldRefusesButSetsIndicator() {
