@@ -107,6 +107,7 @@ check_cells_and_copies
 check_tab_order
 check_key_filters
 check_platform_pastes
+check_invisible_pastes
 check_short_texts
 check_fold_and_panel_button
 check_closing

@@ -49,14 +49,13 @@ edtHexLittleEndian F                    240                  00000000000000F0 F0
 edtHexLittleEndian ff                   255                  00000000000000FF ff00000000000000
 edtHex             8000000000000000     -9223372036854775808 8000000000000000 0000000000000080
 edtDec             9999999999999999999  9999999999999999999  0000000000000000 0000000000000000
-edtDec             12345678901234567890 1234567890123456789  112210F47DE98115 1581E97DF4102211
+edtDec             123456789012345678901 12345678901234567890 0000000000000000 0000000000000000
 edtHex             123456789ABCDEF01    1311768467463790320  123456789ABCDEF0 F0DEBC9A78563412
 edtHex             0123456789abcdef     81985529216486895    0123456789abcdef EFCDAB8967452301
 ROWS
 }
 
-# The 20-character decimal that the program wrote (one past edtDec's
-# MaxLength) commits as it stands.
+# The 20-character decimal that the program wrote commits as it stands.
 check_most_negative_again() {
   click edtHex
   type_text 1
@@ -123,7 +122,7 @@ check_platform_pastes() {
   xdotool mousemove --window "$window" "$point_x" "$point_y" click 2
   click edtDec
   copy_with press ctrl+Insert
-  expect_equal "middle-button paste into edtDec stops at 19 characters" "-123456789012345678" "$copied"
+  expect_equal "middle-button paste into edtDec stops at 20 characters" "-1234567890123456789" "$copied"
 
   click edtHex
   press BackSpace
@@ -132,4 +131,33 @@ check_platform_pastes() {
   click edtHex
   copy_with press ctrl+Insert
   expect_equal "Shift+Insert into edtHex stops at 16 characters" "x1234567890abcde" "$copied"
+
+  # The longest decimal the program writes pastes back whole and converts again.
+  click edtDec
+  press BackSpace
+  serve_clipboard "-9223372036854775808"
+  press shift+Insert
+  press Return
+  read_field edtHex
+  expect_equal "pasted -9223372036854775808 converts to 8000000000000000" 8000000000000000 "$copied"
+}
+
+# A paste drops what would show one text while the field holds another: a
+# line copied from a terminal, tabs, direction overrides, zero-width spaces.
+check_invisible_pastes() {
+  local pasted expected
+  while IFS='|' read -r pasted expected; do
+    click edtDec
+    press BackSpace
+    serve_clipboard "$(printf '%b' "$pasted")"$'\n'
+    press shift+Insert
+    click edtDec
+    copy_with press ctrl+Insert
+    expect_equal "Shift+Insert of $pasted into edtDec keeps only what shows" "$expected" "$copied"
+  done <<'ROWS'
+255|255
+12\t34|1234
+\u202e12345678|12345678
+12\u200b34\ufeff|1234
+ROWS
 }

@@ -23,9 +23,10 @@ clipboard_is_not() {
   [[ $clipboard_now != "$1" ]]
 }
 
-# selection_is SELECTION TEXT: whether the X selection (clipboard, primary) holds TEXT.
+# selection_is SELECTION TEXT: whether the X selection (clipboard, primary)
+# holds TEXT, to the byte (a trailing line break included).
 selection_is() {
-  [[ $(timeout 3 xclip -selection "$1" -o 2>/dev/null) == "$2" ]]
+  cmp -s <(timeout 3 xclip -selection "$1" -o 2>/dev/null) <(printf '%s' "$2")
 }
 
 # serve_clipboard TEXT [SELECTION]: owns the clipboard (or the given X
