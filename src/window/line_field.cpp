@@ -43,6 +43,14 @@ QKeySequence WorkingShortcut(const QString& caption) {
   return {};
 }
 
+// The clipboard's text as the UTF-8 bytes its owner sent, where it offers
+// them as "text/plain;charset=utf-8" (GTK and Qt programs, every Wayland
+// client): Qt hands those over as they are. Plain "text/plain" is decoded into
+// a QString first, twice the bytes again, for a field that keeps 20 characters.
+QByteArray ClipboardUtf8(const QMimeData& data) {
+  return data.data(QStringLiteral("text/plain;charset=utf-8"));
+}
+
 }  // namespace
 
 LineField::LineField(QWidget* parent) : QLineEdit(parent), focusedPalette_(palette()) {
@@ -98,16 +106,19 @@ void LineField::PasteText(const QString& text) {
 
 void LineField::PasteFrom(QClipboard::Mode mode) {
   const QMimeData* data = QGuiApplication::clipboard()->mimeData(mode);
-  if (data == nullptr || !data->hasText()) return;
-  // Decoding the clipboard's UTF-8 bytes only as far as the field has room
-  // keeps a paste of megabytes from being copied into text twice over.
-  const QByteArray utf8 = data->data(QStringLiteral("text/plain;charset=utf-8"));
+  if (data == nullptr) return;
   const FieldText content = FieldContent();
   const EditTarget target = Target(content);
-  const FieldText pastable =
-      utf8.isEmpty() ? PastableText(data->text().toStdU16String(), PasteRoom(target))
-                     : PastableTextFromUtf8(std::string_view(utf8.constData(), utf8.size()),
-                                            PasteRoom(target));
+  const QByteArray utf8 = ClipboardUtf8(*data);
+  FieldText pastable;
+  if (!utf8.isEmpty()) {
+    pastable = PastableTextFromUtf8(std::string_view(utf8.constData(), utf8.size()), PasteRoom(target));
+  } else if (data->hasText()) {
+    const QString text = data->text();
+    pastable = PastableText(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
+                                                static_cast<std::size_t>(text.size())),
+                            PasteRoom(target));
+  }
   Apply(PasteEdit(target, pastable));
 }
 

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QImage>
 #include <QMenu>
+#include <QMimeData>
 
 #include <functional>
 
@@ -16,7 +17,21 @@ using byteloom::testing::SetClipboardText;
 
 namespace {
 
-enum class PastePath { ShiftInsert, ContextMenu };
+// Shift+Insert with the clipboard's text as Qt's own text, or as the UTF-8
+// bytes that GTK, Qt and Wayland programs offer; the context menu's Paste.
+enum class PastePath { ShiftInsert, ShiftInsertUtf8Bytes, ContextMenu };
+
+const char* PathName(PastePath path) {
+  switch (path) {
+    case PastePath::ShiftInsert:
+      return "Shift+Insert";
+    case PastePath::ShiftInsertUtf8Bytes:
+      return "Shift+Insert of UTF-8 bytes";
+    case PastePath::ContextMenu:
+      break;
+  }
+  return "menu";
+}
 
 // The pixels of the field that are clearly red, antialiased edges included.
 int RedPixels(QWidget& widget) {
@@ -104,9 +119,8 @@ void TestFieldMarks::pasteDropsWhatWouldNotShow_data() {
        QString::fromUtf16(u"\u200B0123456789abcdef\u200B"), "0123456789abcdef"},
   };
   for (const auto& row : rows) {
-    for (const PastePath path : {PastePath::ShiftInsert, PastePath::ContextMenu}) {
-      QTest::addRow("%s by %s", row.name, path == PastePath::ShiftInsert ? "Shift+Insert" : "menu")
-          << path << row.field << row.pasted << row.expected;
+    for (const PastePath path : {PastePath::ShiftInsert, PastePath::ShiftInsertUtf8Bytes, PastePath::ContextMenu}) {
+      QTest::addRow("%s by %s", row.name, PathName(path)) << path << row.field << row.pasted << row.expected;
     }
   }
 }
@@ -118,8 +132,15 @@ void TestFieldMarks::pasteDropsWhatWouldNotShow() {
   QFETCH(QString, expected);
   LineField* target = this->field(field);
   target->setFocus(Qt::MouseFocusReason);
-  SetClipboardText(pasted);
-  if (path == PastePath::ShiftInsert) {
+  if (path == PastePath::ShiftInsertUtf8Bytes) {
+    auto* bytesOnly = new QMimeData;
+    bytesOnly->setData(QStringLiteral("text/plain;charset=utf-8"), pasted.toUtf8());
+    QGuiApplication::clipboard()->setMimeData(bytesOnly);
+    QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasText());
+  } else {
+    SetClipboardText(pasted);
+  }
+  if (path != PastePath::ContextMenu) {
     QTest::keyClick(target, Qt::Key_Insert, Qt::ShiftModifier);
   } else {
     WithContextMenu(*target, [](QMenu& menu) {
