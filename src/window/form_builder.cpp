@@ -15,6 +15,7 @@
 #include "form_layout.h"
 #include "layout_text.h"
 #include "line_field.h"
+#include "link_label.h"
 #include "pictures.h"
 
 namespace byteloom {
@@ -52,6 +53,7 @@ QWidget* Create(const layout::Component& component, QWidget* parent) {
   const QString caption = FromUtf8(component.caption);
   switch (component.kind) {
     case layout::Kind::Label:
+      if (component.font == layout::FontRole::Link) return new LinkLabel(caption, parent);
       return new QLabel(caption, parent);
     case layout::Kind::Indicator:
       return new DirectionLabel(parent);

@@ -93,7 +93,7 @@ inline constexpr std::array kComponents{
               .font = FontRole::Field, .maxLength = 16},
     Component{.name = "pnlMain", .kind = Kind::Panel, .rect = {8, 144, 273, 73}},
     Component{.name = "imgMain", .kind = Kind::Image, .rect = {1, 17, 142, 52},
-              .picture = ":/byteloom/logo.jpg", .parent = "pnlMain"},
+              .picture = ":/byteloom/logo.png", .parent = "pnlMain"},
     Component{.name = "lblURL", .kind = Kind::Label, .rect = {145, 37, 120, 12},
               .caption = "byteloom.example.org", .parent = "pnlMain", .font = FontRole::Link,
               .textColour = &kLinkBlue},
