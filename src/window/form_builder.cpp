@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QToolButton>
 
-#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -34,19 +33,6 @@ void Fill(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
   QPalette palette = widget.palette();
   palette.setColor(role, colour);
   widget.setPalette(palette);
-}
-
-bool IsAscii(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
-// Chinese captions are drawn unhinted: before hinting its first CJK glyph,
-// FreeType's auto-hinter reads dozens of reference glyphs from all over the
-// 20 MB Song font, about 2.5 MB more memory at every start.
-QFont CaptionFont(const layout::Component& component) {
-  QFont font = FontFor(component.font);
-  if (!IsAscii(component.caption)) font.setHintingPreference(QFont::PreferNoHinting);
-  return font;
 }
 
 QWidget* Create(const layout::Component& component, QWidget* parent) {
@@ -94,7 +80,7 @@ void BuildComponents(QWidget& window) {
   for (const layout::Component& component : layout::kComponents) {
     QWidget* widget = Create(component, ParentOf(window, component));
     widget->setObjectName(FromUtf8(component.name));
-    if (component.kind != layout::Kind::Indicator) widget->setFont(CaptionFont(component));
+    if (component.kind != layout::Kind::Indicator) widget->setFont(FontFor(component.font));
     widget->setGeometry(component.rect.left, component.rect.top, component.rect.width,
                         component.rect.height);
     // Labels are opaque: the panel's labels cover what lies under them.
