@@ -54,6 +54,10 @@ def subset_font(source, font_number, characters, family, note, keep_bitmaps=Fals
     options.font_number = font_number
     options.notdef_outline = True
     options.name_IDs = [0, 1, 2, 3, 4, 5, 6]
+    # Horizontal text without OpenType layout: the source faces' features do
+    # nothing for these texts, and the shaper's work without them is lighter.
+    options.layout_features = []
+    options.drop_tables += ["GSUB", "GPOS", "GDEF", "MATH", "VORG", "vhea", "vmtx"]
     if keep_bitmaps:
         options.drop_tables = [tag for tag in options.drop_tables if tag not in ("EBDT", "EBLC")]
     subsetter = subset.Subsetter(options)
