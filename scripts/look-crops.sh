@@ -35,4 +35,4 @@ crop() {  # name geometry
 # Client coordinates from src/window/form_layout.h.
 crop fields 236x112+4+4      # Dec: ... edtHexLittleEndian, with the cells
 crop buttons 116x26+4+54     # the two copy buttons under "Hex Big-Endian:"
-crop panel 266x56+12+150     # company, mobile, web address, slogan
+crop panel 266x64+12+150     # company, mobile, web address, slogan
