@@ -13,14 +13,14 @@ namespace {
 const QString kSongFamily = QStringLiteral("Byteloom Song");
 const QString kArrowFamily = QStringLiteral("Byteloom Arrows");
 
+// Once per program, before the first font is made from them.
 void RegisterBuiltInFonts() {
-  static const bool registered = [] {
+  [[maybe_unused]] static const bool registered = [] {
     for (const char* file : {":/byteloom/fonts/ByteloomSong.ttf", ":/byteloom/fonts/ByteloomArrows.ttf"}) {
       QFontDatabase::addApplicationFont(QString::fromLatin1(file));
     }
     return true;
   }();
-  (void)registered;
 }
 
 QFont BuiltInFont(const QString& family, int pixels) {
