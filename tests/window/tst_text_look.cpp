@@ -5,7 +5,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QRawFont>
-#include <QToolButton>
 
 #include <algorithm>
 #include <map>
