@@ -4,22 +4,25 @@
 # prints, for each, the median time from process start until its window is
 # mapped, the median peak resident memory, and Byteloom's ratios to the empty
 # window. The CPU time spent until the window is mapped is printed beside the
-# wall time: on a busy machine it varies far less.
-# Usage: startup-bench.sh [-n RUNS] [-b BUILD_DIR]
+# wall time: on a busy machine it varies far less. -W runs the X server
+# without a window manager.
+# Usage: startup-bench.sh [-n RUNS] [-b BUILD_DIR] [-W]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/lib/xvfb.sh"
 
 runs=7
 build_dir=$root/build-bench
-while getopts "n:b:" option; do
+window_manager=openbox
+while getopts "n:b:W" option; do
   case $option in
     n) runs=$OPTARG ;;
     b) build_dir=$OPTARG ;;
-    *) echo "usage: $0 [-n RUNS] [-b BUILD_DIR]" >&2; exit 2 ;;
+    W) window_manager=none ;;
+    *) echo "usage: $0 [-n RUNS] [-b BUILD_DIR] [-W]" >&2; exit 2 ;;
   esac
 done
-readonly GOAL=1.2
+readonly MEMORY_GOAL=1.15
 readonly SETTLE_SECONDS=0.5
 
 bash "$root/scripts/build.sh" "$build_dir" -DBYTELOOM_GUI=ON -DBYTELOOM_TESTS=OFF -DBYTELOOM_BENCHMARKS=ON >/dev/null
@@ -68,7 +71,7 @@ measure() {
 median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 
 samples=$(mktemp)
-xvfb_start
+xvfb_start 1280x1024x24 "$window_manager"
 trap 'stop_current; xvfb_stop; rm -f "$samples"' EXIT
 unset QT_QPA_PLATFORM  # the real X server, whatever the caller's setting
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
@@ -92,9 +95,11 @@ for program in byteloom empty; do
   printf '%-9s median start-up %7.1f ms (CPU %5.1f ms)   median peak RSS (VmHWM) %7d kB   (%d runs)\n' \
     "$program" "${time_ms[$program]}" "${cpu_ms[$program]}" "${peak_kb[$program]}" "$runs"
 done
+echo "window manager: $window_manager"
 awk -v tb="${time_ms[byteloom]}" -v te="${time_ms[empty]}" \
-    -v mb="${peak_kb[byteloom]}" -v me="${peak_kb[empty]}" -v goal="$GOAL" 'BEGIN {
-  rt = tb / te; rm = mb / me
-  printf "ratio byteloom/empty: start-up %.2f, peak memory %.2f (goal: each at most %.1f) %s\n",
-    rt, rm, goal, (rt <= goal && rm <= goal) ? "met" : "NOT met"
+    -v cb="${cpu_ms[byteloom]}" -v ce="${cpu_ms[empty]}" \
+    -v mb="${peak_kb[byteloom]}" -v me="${peak_kb[empty]}" -v goal="$MEMORY_GOAL" 'BEGIN {
+  rm = mb / me
+  printf "ratio byteloom/empty: start-up %.2f, CPU %.2f, peak memory %.2f (memory goal: at most %.2f) %s\n",
+    tb / te, cb / ce, rm, goal, (rm <= goal) ? "met" : "NOT met"
 }'

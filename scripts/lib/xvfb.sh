@@ -1,6 +1,7 @@
 # A private X server with a window manager, for scripts that drive the real
 # program. Source this file, then:
-#   xvfb_start [WIDTHxHEIGHTxDEPTH]   # exports DISPLAY; stops everything on EXIT
+#   xvfb_start [WIDTHxHEIGHTxDEPTH] [none]   # exports DISPLAY; stops everything on EXIT;
+#                                            # "none": no window manager
 #   some_program & xvfb_stop_on_exit $!
 # A caller that needs its own EXIT trap calls xvfb_stop from it.
 
@@ -40,7 +41,7 @@ _xvfb_display_written() { [[ -s $_xvfb_scratch/display ]]; }
 _xvfb_wm_running() { [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *"window id"* ]]; }
 
 xvfb_start() {
-  local screen=${1:-1280x1024x24}
+  local screen=${1:-1280x1024x24} window_manager=${2:-openbox}
   trap xvfb_stop EXIT
   _xvfb_scratch=$(mktemp -d)
   # -displayfd: the server picks a free display and writes its number once it accepts clients.
@@ -53,6 +54,7 @@ xvfb_start() {
     return 1
   fi
   export DISPLAY=":$(head -n 1 "$_xvfb_scratch/display")"
+  [[ $window_manager == none ]] && return 0
 
   openbox --sm-disable >"$_xvfb_scratch/openbox.log" 2>&1 &
   xvfb_stop_on_exit $!

@@ -4,6 +4,7 @@
 
 #include <exception>
 
+#include "fonts.h"
 #include "form_layout.h"
 #include "layout_text.h"
 
@@ -14,6 +15,10 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(title);
   setApplicationDisplayName(title);
   setDesktopFileName(QStringLiteral("org.example.Byteloom"));
+  // The built-in Song face from the start: a widget lays out its first text
+  // before it takes its own font, and the system's default face would be
+  // loaded for that alone.
+  setFont(FormFont());
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "fonts.h"
 #include "form_layout.h"
 
 namespace byteloom {
@@ -16,9 +17,7 @@ const QString kUpArrow = QStringLiteral("\u2B06");    // typed in hexadecimal, f
 // A font that holds both arrows, sized so that the arrow's ink, not the
 // font's line box, is as high as the layout asks.
 QFont ArrowFont() {
-  QFont font;
-  font.setFamilies({QStringLiteral("DejaVu Sans")});
-  font.setPixelSize(layout::kIndicatorPixels);
+  QFont font = IndicatorFont();
   const int inkHeight = QFontMetrics(font).tightBoundingRect(kDownArrow).height();
   if (inkHeight > 0) font.setPixelSize(layout::kIndicatorPixels * layout::kIndicatorPixels / inkHeight);
   return font;

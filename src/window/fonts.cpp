@@ -1,22 +1,40 @@
 #include "fonts.h"
 
+#include <QFontDatabase>
 #include <QFontMetricsF>
-#include <QStringList>
+#include <QString>
 
 namespace byteloom {
 namespace {
 
-const QStringList& SongFamilies() {
-  static const QStringList families{QStringLiteral("宋体"), QStringLiteral("SimSun"),
-                                    QStringLiteral("AR PL UMing CN"), QStringLiteral("AR PL UMing TW")};
-  return families;
+// Families of the fonts in the program's resources (made by
+// scripts/make-font-subsets.py); names of their own, so that Qt never
+// substitutes an installed face of the same name.
+const QString kSongFamily = QStringLiteral("Byteloom Song");
+const QString kArrowFamily = QStringLiteral("Byteloom Arrows");
+
+// Once per program, before the first font is made from them.
+void RegisterBuiltInFonts() {
+  [[maybe_unused]] static const bool registered = [] {
+    for (const char* file : {":/byteloom/fonts/ByteloomSong.ttf", ":/byteloom/fonts/ByteloomArrows.ttf"}) {
+      QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+    }
+    return true;
+  }();
+}
+
+QFont BuiltInFont(const QString& family, int pixels) {
+  RegisterBuiltInFonts();
+  QFont font(family);
+  font.setPixelSize(pixels);
+  return font;
 }
 
 QFont SongFont(int pixels) {
-  QFont font;
-  font.setFamilies(SongFamilies());
-  font.setPixelSize(pixels);
-  font.setStyleHint(QFont::Serif);
+  QFont font = BuiltInFont(kSongFamily, pixels);
+  // Without antialiasing Qt draws the face's bitmaps for 11 to 16 px: one-pixel
+  // black strokes instead of pale grey outlines.
+  font.setStyleStrategy(QFont::NoAntialias);
   return font;
 }
 
@@ -32,18 +50,10 @@ QFont FieldFont() {
 }
 
 QFont FontFor(layout::FontRole role) {
-  switch (role) {
-    case layout::FontRole::Field:
-      return FieldFont();
-    case layout::FontRole::Link: {
-      QFont font = FormFont();
-      font.setUnderline(true);
-      return font;
-    }
-    case layout::FontRole::Form:
-      break;
-  }
-  return FormFont();
+  // The web address's underline is drawn by its label, inside the label's rectangle.
+  return role == layout::FontRole::Field ? FieldFont() : FormFont();
 }
+
+QFont IndicatorFont() { return BuiltInFont(kArrowFamily, layout::kIndicatorPixels); }
 
 }  // namespace byteloom

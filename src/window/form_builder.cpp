@@ -2,7 +2,6 @@
 
 #include <QColor>
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "fonts.h"
@@ -28,19 +27,6 @@ void Fill(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
   widget.setPalette(palette);
 }
 
-bool IsAscii(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
-// Chinese captions are drawn unhinted: before hinting its first CJK glyph,
-// FreeType's auto-hinter reads dozens of reference glyphs from all over the
-// 20 MB Song font, about 2.5 MB more memory at every start.
-QFont CaptionFont(const layout::Component& component) {
-  QFont font = FontFor(component.font);
-  if (!IsAscii(component.caption)) font.setHintingPreference(QFont::PreferNoHinting);
-  return font;
-}
-
 // Every component is made as the class that BuiltComponents hands it back as.
 template <layout::Kind kind>
 auto* Make(QWidget* parent) {
@@ -54,6 +40,11 @@ QWidget* Create(const layout::Component& component, QWidget* parent) {
       auto* label = Make<layout::Kind::Label>(parent);
       label->setText(caption);
       return label;
+    }
+    case layout::Kind::Link: {
+      auto* link = Make<layout::Kind::Link>(parent);
+      link->setText(caption);
+      return link;
     }
     case layout::Kind::Indicator:
       return Make<layout::Kind::Indicator>(parent);
@@ -97,11 +88,12 @@ BuiltComponents BuildComponents(QWidget& window) {
     QWidget* widget = Create(component, ParentOf(window, made, component));
     made[i] = widget;
     widget->setObjectName(FromUtf8(component.name));
-    if (component.kind != layout::Kind::Indicator) widget->setFont(CaptionFont(component));
+    if (component.kind != layout::Kind::Indicator) widget->setFont(FontFor(component.font));
     widget->setGeometry(component.rect.left, component.rect.top, component.rect.width,
                         component.rect.height);
     // Labels are opaque: the panel's labels cover what lies under them.
-    if (component.kind == layout::Kind::Label || component.kind == layout::Kind::Cell) {
+    if (component.kind == layout::Kind::Label || component.kind == layout::Kind::Link ||
+        component.kind == layout::Kind::Cell) {
       widget->setAutoFillBackground(true);
     }
     if (component.fill != nullptr) Fill(*widget, QPalette::Window, ToColor(*component.fill));

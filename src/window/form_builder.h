@@ -15,12 +15,14 @@
 #include "direction_label.h"
 #include "form_layout.h"
 #include "line_field.h"
+#include "link_label.h"
 
 namespace byteloom {
 
 // The widget class made for each kind of component.
 template <layout::Kind kind> struct WidgetFor;
 template <> struct WidgetFor<layout::Kind::Label> { using Type = QLabel; };
+template <> struct WidgetFor<layout::Kind::Link> { using Type = LinkLabel; };
 template <> struct WidgetFor<layout::Kind::Indicator> { using Type = DirectionLabel; };
 template <> struct WidgetFor<layout::Kind::Cell> { using Type = CellLabel; };
 template <> struct WidgetFor<layout::Kind::SpeedButton> { using Type = QToolButton; };

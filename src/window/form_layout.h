@@ -20,7 +20,7 @@ inline constexpr Rgb kOrange{255, 128, 64};
 inline constexpr Rgb kBlue{128, 128, 255};
 inline constexpr Rgb kLinkBlue{0, 0, 255};
 
-enum class Kind { Label, Indicator, Cell, SpeedButton, Edit, Panel, Image };
+enum class Kind { Label, Link, Indicator, Cell, SpeedButton, Edit, Panel, Image };
 enum class FontRole { Form, Field, Link };
 
 struct Rect {
@@ -97,8 +97,8 @@ inline constexpr std::array kComponents{
               .font = FontRole::Field, .field = FieldRole::HexLittleEndian},
     Component{.name = "pnlMain", .kind = Kind::Panel, .rect = {8, 144, 273, 73}},
     Component{.name = "imgMain", .kind = Kind::Image, .rect = {1, 17, 142, 52},
-              .picture = ":/byteloom/logo.jpg", .parent = "pnlMain"},
-    Component{.name = "lblURL", .kind = Kind::Label, .rect = {145, 37, 120, 12},
+              .picture = ":/byteloom/logo.png", .parent = "pnlMain"},
+    Component{.name = "lblURL", .kind = Kind::Link, .rect = {145, 37, 120, 12},
               .caption = "byteloom.example.org", .parent = "pnlMain", .font = FontRole::Link,
               .textColour = &kLinkBlue},
     Component{.name = "lblCompanyName", .kind = Kind::Label, .rect = {8, 8, 258, 12},

@@ -58,6 +58,7 @@ LineField::LineField(QWidget* parent) : QLineEdit(parent), focusedPalette_(palet
   // QLineEdit keeps 2 px of its own on either side; the text starts at the
   // field's left edge so that 16 digits of 7 px fill the 113 px field unscrolled.
   setTextMargins(-kLineEditInnerMargin, 0, -kLineEditInnerMargin, 0);
+  setAlignment(Qt::AlignLeft | Qt::AlignTop);  // as the labels' text, not centred
   setAcceptDrops(false);
   connect(this, &QLineEdit::textChanged, this, &LineField::ClearRejection);
   ShowSelection(false);

@@ -43,7 +43,7 @@ class TfrmMain : public QWidget {
   QToolButton* btnCopyHexLESel;
   QFrame* pnlMain;
   QLabel* imgMain;
-  QLabel* lblURL;
+  byteloom::LinkLabel* lblURL;
   QLabel* lblCompanyName;
   QLabel* lblMobile;
   QLabel* lblADs;

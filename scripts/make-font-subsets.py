@@ -1,0 +1,125 @@
+#!/usr/bin/python3
+"""Makes the fonts built into Byteloom from Debian's font packages.
+
+Writes data/fonts/ByteloomSong.ttf, the Song face for every text of the
+window, and data/fonts/ByteloomArrows.ttf, the direction indicator's two
+arrows, with the source faces' copyright and licence files beside them. Each holds only the glyphs the window draws, under a family name of
+its own: a subset named like the installed face would be matched to the
+system's file instead. The Song face keeps its embedded bitmaps, which draw
+the small text crisp.
+
+Run it again after a caption in src/window/form_layout.h changes; the same
+inputs give byte-identical files. Needs python3-fonttools,
+fonts-arphic-uming and fonts-dejavu-core.
+"""
+
+import gzip
+import logging
+import pathlib
+import re
+import shutil
+import sys
+
+from fontTools import subset
+from fontTools.ttLib import TTFont
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+LAYOUT = ROOT / "src" / "window" / "form_layout.h"
+OUT = ROOT / "data" / "fonts"
+
+UMING = pathlib.Path("/usr/share/fonts/truetype/arphic/uming.ttc")
+UMING_CN = 0  # the collection's simplified-Chinese face, "AR PL UMing CN"
+DEJAVU_SANS = pathlib.Path("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")
+UMING_DOC = pathlib.Path("/usr/share/doc/fonts-arphic-uming")
+DEJAVU_DOC = pathlib.Path("/usr/share/doc/fonts-dejavu-core")
+# The Arphic Public License asks each changed file to say how and when it was
+# changed: the day this script's subsetting rule was last changed.
+CHANGED_ON = "2026-12-15"
+
+# Everything a field accepts from the keyboard and every Latin text: printable ASCII.
+PRINTABLE_ASCII = "".join(chr(code) for code in range(0x20, 0x7F))
+ARROWS = "\u2B06\u2B07"  # typed in hexadecimal / in decimal
+
+
+def layout_texts():
+    """The characters of every string literal in the layout table."""
+    source = LAYOUT.read_text(encoding="utf-8")
+    return "".join(re.findall(r'"((?:[^"\\\n]|\\.)*)"', source))
+
+
+def subset_font(source, font_number, characters, family, note, keep_bitmaps=False):
+    # The source's own time stamps are kept, so the output depends on the inputs only.
+    font = TTFont(str(source), fontNumber=font_number, lazy=False, recalcTimestamp=False)
+    options = subset.Options()
+    options.font_number = font_number
+    options.notdef_outline = True
+    options.name_IDs = [0, 1, 2, 3, 4, 5, 6]
+    # Horizontal text without OpenType layout: the source faces' features do
+    # nothing for these texts, and the shaper's work without them is lighter.
+    options.layout_features = []
+    options.drop_tables += ["GSUB", "GPOS", "GDEF", "MATH", "VORG", "vhea", "vmtx"]
+    if keep_bitmaps:
+        options.drop_tables = [tag for tag in options.drop_tables if tag not in ("EBDT", "EBLC")]
+    subsetter = subset.Subsetter(options)
+    subsetter.populate(unicodes={ord(c) for c in characters})
+    subsetter.subset(font)
+    rename(font, family, note)
+    return font
+
+
+def rename(font, family, note):
+    names = font["name"]
+    style = names.getDebugName(2) or "Regular"
+    for record in list(names.names):
+        if record.nameID in (1, 3, 4, 6, 16, 17):
+            names.removeNames(nameID=record.nameID)
+    names.setName(family, 1, 3, 1, 0x409)
+    names.setName(style, 2, 3, 1, 0x409)
+    names.setName(f"{family} {style}; Byteloom subset", 3, 3, 1, 0x409)
+    names.setName(f"{family} {style}" if style != "Regular" else family, 4, 3, 1, 0x409)
+    names.setName(family.replace(" ", "") + "-" + style.replace(" ", ""), 6, 3, 1, 0x409)
+    names.setName(note, 10, 3, 1, 0x409)
+
+
+def write(font, name):
+    path = OUT / name
+    font.save(str(path), reorderTables=True)
+    print(f"wrote {path.relative_to(ROOT)}: {path.stat().st_size} bytes, "
+          f"{font['maxp'].numGlyphs} glyphs, tables {' '.join(sorted(font.keys()))}")
+
+
+def main():
+    # The subsetter names each table it drops for want of a subsetting rule (BDF, FFTM).
+    logging.getLogger("fontTools.subset").setLevel(logging.ERROR)
+    OUT.mkdir(parents=True, exist_ok=True)
+    song_characters = "".join(sorted(set(layout_texts() + PRINTABLE_ASCII)))
+    song = subset_font(
+        UMING, UMING_CN, song_characters, "Byteloom Song",
+        "Subset of AR PL UMing CN (fonts-arphic-uming) holding the glyphs Byteloom's window "
+        f"draws, outlines and embedded bitmaps; changed on {CHANGED_ON} by Byteloom's "
+        "scripts/make-font-subsets.py: all other glyphs removed, family renamed. "
+        "Under the Arphic Public License (ARPHICPL.TXT).",
+        keep_bitmaps=True)
+    if "EBDT" not in song or "EBLC" not in song:
+        sys.exit("make-font-subsets.py: the Song subset lost its embedded bitmaps")
+    write(song, "ByteloomSong.ttf")
+    arrows = subset_font(
+        DEJAVU_SANS, 0, ARROWS, "Byteloom Arrows",
+        "Subset of DejaVu Sans (fonts-dejavu-core) holding the two arrows of Byteloom's "
+        f"direction indicator; changed on {CHANGED_ON} by Byteloom's scripts/make-font-subsets.py: "
+        "all other glyphs removed, family renamed. Bitstream Vera licence (COPYRIGHT.DejaVu).")
+    write(arrows, "ByteloomArrows.ttf")
+    copy_licences()
+
+
+def copy_licences():
+    """The licences travel with the fonts; the Arphic one verbatim, as it asks."""
+    with gzip.open(UMING_DOC / "license" / "english" / "ARPHICPL.TXT.gz", "rb") as licence:
+        (OUT / "ARPHICPL.TXT").write_bytes(licence.read())
+    shutil.copyfile(UMING_DOC / "copyright", OUT / "COPYRIGHT.UMing")
+    shutil.copyfile(DEJAVU_DOC / "copyright", OUT / "COPYRIGHT.DejaVu")
+    print("wrote data/fonts/ARPHICPL.TXT, COPYRIGHT.UMing, COPYRIGHT.DejaVu")
+
+
+if __name__ == "__main__":
+    main()
