@@ -11,6 +11,7 @@
 #include "form_layout.h"
 #include "layout_text.h"
 #include "pictures.h"
+#include "window_placer.h"
 
 TfrmMain* frmMain = nullptr;
 std::int64_t CurrentValue = 0;
@@ -35,8 +36,8 @@ TfrmMain::TfrmMain(QWidget* parent)
   buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
   setPalette(buttonFace);
   setAutoFillBackground(true);
-  move(layout::kWindow.left, layout::kWindow.top);
-  setFixedSize(layout::kWindow.clientWidth, layout::kWindow.clientHeight);
+  byteloom::FixClientSize(*this, {layout::kWindow.clientWidth, layout::kWindow.clientHeight});
+  new byteloom::WindowPlacer(*this, {layout::kWindow.left, layout::kWindow.top});
 
   byteloom::BuildComponents(*this);
   bindComponents();
@@ -180,4 +181,4 @@ void TfrmMain::btnAboutClick(QObject*) {
   }
 }
 
-void TfrmMain::setClientHeight(int height) { setFixedSize(width(), height); }
+void TfrmMain::setClientHeight(int height) { byteloom::FixClientSize(*this, {width(), height}); }
