@@ -4,22 +4,10 @@
 #include <memory>
 
 #include "application.h"
+#include "client_buffers.h"
 #include "command_line.h"
 #include "display_guard.h"
 #include "main_form.h"
-
-namespace {
-
-// On Wayland the toolkit would set up its EGL client buffers, which a window
-// drawn in software never uses, for tens of megabytes. A value the user set
-// is left alone; no process is started that would inherit it.
-void DrawWithoutClientBuffers() {
-  if (!qEnvironmentVariableIsSet("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION")) {
-    qputenv("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION", "none");
-  }
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   if (const auto exitCode = byteloom::RunWindowlessOptions(argc, argv)) return *exitCode;
@@ -29,7 +17,7 @@ int main(int argc, char** argv) {
                stderr);
     return 1;
   }
-  DrawWithoutClientBuffers();
+  byteloom::LeaveOutClientBuffers();
   std::unique_ptr<byteloom::Application> application;
   {
     const byteloom::DisplayGuard guard;
