@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # A private Wayland compositor for scripts that run the real program on
 # Wayland: weston's headless back-end drawing in software, with its debugging
 # protocols on so that weston-screenshooter can take pictures, a black
@@ -70,8 +71,7 @@ weston_window_size() {
   rm -rf "$shots"
   mkdir -p "$shots"
   (cd "$shots" && timeout 10 weston-screenshooter) >/dev/null 2>&1 || return 1
-  local shot
-  shot=$(ls "$shots"/*.png 2>/dev/null | head -n 1)
-  [[ -n $shot ]] || return 1
-  convert "$shot" -trim -format '%w %h' info: 2>/dev/null
+  local shot=("$shots"/*.png)
+  [[ -f ${shot[0]} ]] || return 1
+  convert "${shot[0]}" -trim -format '%w %h' info: 2>/dev/null
 }

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck disable=SC2154 # report_failed comes from report.sh
 # The program's start without a window: the command line, and a display that
 # cannot be reached. Each check runs the program with a clean environment
 # (no DISPLAY, no WAYLAND_DISPLAY, no QT_QPA_PLATFORM unless the check sets it).
@@ -9,6 +10,7 @@ set -uo pipefail
 
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=../desktop/lib/report.sh
 source "$here/../desktop/lib/report.sh"
 
 scratch=$(mktemp -d)
@@ -62,6 +64,7 @@ command_line() {
 
   run -- --print -9223372036854775808
   expect "--print the minimum" 0 "$(forms -9223372036854775808 8000000000000000 0000000000000080)" "^$"
+  # shellcheck disable=SC2016 # a literal dollar sign, the hexadecimal prefix
   run -- --print '$FF'
   expect "--print a hexadecimal prefix" 0 "$(forms 255 00000000000000FF FF00000000000000)" "^$"
   run -- --print ' 255'
@@ -78,11 +81,12 @@ command_line() {
   expect "--print a fullwidth digit" 2 "^$" '^byteloom: "２55" is not a decimal number$'
   run -- --print $'1\e[31m2'
   expect "--print escapes control characters" 2 "^$" '^byteloom: "1\\x1B\[31m2" is not a decimal number$'
-  local spaces
-  spaces=$(printf '%*s' 102400 '')
+  local spaces digits
+  spaces=$(head -c 102400 /dev/zero | tr '\0' ' ')
+  digits=$(head -c 102400 /dev/zero | tr '\0' 7)
   run -- --print "$spaces-42"
   expect "--print 100 kB of spaces before a number" 0 "$(forms -42 FFFFFFFFFFFFFFD6 D6FFFFFFFFFFFFFF)" "^$"
-  run -- --print "${spaces// /7}"
+  run -- --print "$digits"
   expect "--print 100 kB of digits" 2 "^$" '^byteloom: "7{40}\.\.\." is not a decimal number$'
   run -- --print
   expect "--print without its text" 2 "^$" "^byteloom: Missing value after '--print'\.$"
