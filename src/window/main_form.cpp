@@ -9,6 +9,7 @@
 #include "form_layout.h"
 #include "layout_text.h"
 #include "pictures.h"
+#include "window_placer.h"
 
 TfrmMain* frmMain = nullptr;
 std::int64_t CurrentValue = 0;
@@ -33,8 +34,8 @@ TfrmMain::TfrmMain(QWidget* parent)
   buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
   setPalette(buttonFace);
   setAutoFillBackground(true);
-  move(layout::kWindow.left, layout::kWindow.top);
-  setFixedSize(layout::kWindow.clientWidth, layout::kWindow.clientHeight);
+  byteloom::FixClientSize(*this, {layout::kWindow.clientWidth, layout::kWindow.clientHeight});
+  new byteloom::WindowPlacer(*this, {layout::kWindow.left, layout::kWindow.top});
 
   BindComponents(byteloom::BuildComponents(*this));
   setTabOrder(edtDec, edtHex);
@@ -173,4 +174,4 @@ void TfrmMain::btnAboutClick(QObject*) {
   }
 }
 
-void TfrmMain::SetClientHeight(int height) { setFixedSize(width(), height); }
+void TfrmMain::SetClientHeight(int height) { byteloom::FixClientSize(*this, {width(), height}); }

@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# shellcheck disable=SC2154 # report_failed comes from report.sh
+# The program's start without a window: the command line, and a display that
+# cannot be reached. Each check runs the program with a clean environment
+# (no DISPLAY, no WAYLAND_DISPLAY, no QT_QPA_PLATFORM unless the check sets it).
+#
+# Usage: start_checks.sh PROGRAM command-line|unreachable-display
+# Prints one line per check and "N passed, M failed"; fails on any failure.
+set -uo pipefail
+
+program=$1
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=../desktop/lib/report.sh
+source "$here/../desktop/lib/report.sh"
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+# A private runtime folder: a Wayland socket, if looked for, is never found here.
+runtime=$scratch/runtime
+mkdir -m 0700 "$runtime"
+
+# run ENV_ASSIGNMENTS... -- ARGUMENTS...: runs the program; sets status, out, err.
+run() {
+  local assignments=()
+  while [[ $1 != -- ]]; do
+    assignments+=("$1")
+    shift
+  done
+  shift
+  env -i PATH="$PATH" HOME="$scratch" XDG_RUNTIME_DIR="$runtime" "${assignments[@]}" \
+    timeout 20 "$program" "$@" >"$scratch/out" 2>"$scratch/err"
+  status=$?
+  out=$(cat "$scratch/out")
+  err=$(cat "$scratch/err")
+}
+
+# expect NAME STATUS STDOUT_REGEX STDERR_REGEX
+expect() {
+  if [[ $status != "$2" ]]; then
+    fail "$1" "exit status $status, not $2; stderr: ${err:0:300}"
+  elif ! [[ $out =~ $3 ]]; then
+    fail "$1" "stdout '${out:0:300}' does not match '$3'"
+  elif ! [[ $err =~ $4 ]]; then
+    fail "$1" "stderr '${err:0:300}' does not match '$4'"
+  elif [[ $err =~ qt\.qpa|Aborted|core\ dumped|plugin ]]; then
+    fail "$1" "a toolkit trace on stderr: ${err:0:300}"
+  else
+    pass "$1"
+  fi
+}
+
+nl=$'\n'
+forms() { printf '^%s\n%s\n%s$' "$1" "$2" "$3"; }
+
+command_line() {
+  run -- --help
+  expect "--help without a display" 0 "^Usage: .*byteloom \[options\]${nl}.*--print <text>" "^$"
+  run -- -h
+  expect "-h without a display" 0 "^Usage: .*--version" "^$"
+  run -- --version
+  expect "--version without a display" 0 "^byteloom [0-9]+\.[0-9]+\.[0-9]+$" "^$"
+  run -- -v
+  expect "-v without a display" 0 "^byteloom [0-9]+\.[0-9]+\.[0-9]+$" "^$"
+
+  run -- --print -9223372036854775808
+  expect "--print the minimum" 0 "$(forms -9223372036854775808 8000000000000000 0000000000000080)" "^$"
+  # shellcheck disable=SC2016 # a literal dollar sign, the hexadecimal prefix
+  run -- --print '$FF'
+  expect "--print a hexadecimal prefix" 0 "$(forms 255 00000000000000FF FF00000000000000)" "^$"
+  run -- --print ' 255'
+  expect "--print a leading space" 0 "$(forms 255 00000000000000FF FF00000000000000)" "^$"
+  run -- --print=-1
+  expect "--print=TEXT" 0 "$(forms -1 FFFFFFFFFFFFFFFF FFFFFFFFFFFFFFFF)" "^$"
+  run -- --print ''
+  expect "--print empty text is 0" 0 "$(forms 0 0000000000000000 0000000000000000)" "^$"
+  run -- --print 12a
+  expect "--print a trailing letter" 2 "^$" '^byteloom: "12a" is not a decimal number$'
+  run -- --print 9999999999999999999
+  expect "--print beyond the range" 2 "^$" '^byteloom: "9999999999999999999" is not a decimal number$'
+  run LANG=C.UTF-8 -- --print '２55'
+  expect "--print a fullwidth digit" 2 "^$" '^byteloom: "２55" is not a decimal number$'
+  run -- --print $'1\e[31m2'
+  expect "--print escapes control characters" 2 "^$" '^byteloom: "1\\x1B\[31m2" is not a decimal number$'
+  local spaces digits
+  spaces=$(head -c 102400 /dev/zero | tr '\0' ' ')
+  digits=$(head -c 102400 /dev/zero | tr '\0' 7)
+  run -- --print "$spaces-42"
+  expect "--print 100 kB of spaces before a number" 0 "$(forms -42 FFFFFFFFFFFFFFD6 D6FFFFFFFFFFFFFF)" "^$"
+  run -- --print "$digits"
+  expect "--print 100 kB of digits" 2 "^$" '^byteloom: "7{40}\.\.\." is not a decimal number$'
+  run -- --print
+  expect "--print without its text" 2 "^$" "^byteloom: Missing value after '--print'\.$"
+}
+
+# A display number with no X server behind it on this machine.
+free_display() {
+  local n=99
+  while [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]]; do n=$((n + 1)); done
+  echo ":$n"
+}
+
+unreachable_display() {
+  local display
+  display=$(free_display)
+  run DISPLAY="$display" --
+  expect "DISPLAY naming no server" 1 "^$" \
+    "^byteloom: no graphical display could be reached \(tried DISPLAY=\"$display\"\)"
+  run WAYLAND_DISPLAY=wayland-missing --
+  expect "only WAYLAND_DISPLAY, naming no socket" 1 "^$" \
+    "no graphical display could be reached \(tried WAYLAND_DISPLAY=\"wayland-missing\"\)"
+  run QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-missing --
+  expect "the Wayland platform without a compositor" 1 "^$" \
+    "no graphical display could be reached \(tried QT_QPA_PLATFORM=\"wayland\", WAYLAND_DISPLAY=\"wayland-missing\"\)"
+  run QT_QPA_PLATFORM=nonsense --
+  expect "an unknown QT_QPA_PLATFORM" 1 "^$" \
+    "^byteloom: no graphical display could be reached \(tried QT_QPA_PLATFORM=\"nonsense\"\)"
+  run --
+  expect "no display named at all" 1 "^$" "^byteloom: no graphical display found"
+}
+
+case ${2:-} in
+  command-line) command_line ;;
+  unreachable-display) unreachable_display ;;
+  *) echo "usage: $0 PROGRAM command-line|unreachable-display" >&2; exit 2 ;;
+esac
+report_tally
+((report_failed == 0))
