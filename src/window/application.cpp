@@ -4,6 +4,7 @@
 
 #include <exception>
 
+#include "accessibility.h"
 #include "form_layout.h"
 #include "layout_text.h"
 
@@ -14,6 +15,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(title);
   setApplicationDisplayName(title);
   setDesktopFileName(QStringLiteral("org.example.Byteloom"));
+  InstallAccessibleInterfaces();
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

@@ -1,5 +1,6 @@
 #include "direction_label.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -43,6 +44,8 @@ void DirectionLabel::SetCaption(const FieldText& caption) {
   caption_ = next;
   fitToSymbol();
   update();
+  QAccessibleEvent nameChanged(this, QAccessible::NameChanged);  // the spoken name follows the caption
+  QAccessible::updateAccessibility(&nameChanged);
 }
 
 void DirectionLabel::fitToSymbol() {

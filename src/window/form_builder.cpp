@@ -9,13 +9,15 @@
 #include <stdexcept>
 #include <string>
 
+#include "accessibility.h"
 #include "cell_label.h"
 #include "direction_label.h"
 #include "fonts.h"
 #include "form_layout.h"
 #include "layout_text.h"
 #include "line_field.h"
-#include "pictures.h"
+#include "picture_sizes.h"
+#include "readable_colour.h"
 
 namespace byteloom {
 namespace {
@@ -79,7 +81,7 @@ QWidget* Create(const layout::Component& component, QWidget* parent) {
     }
     case layout::Kind::Image: {
       auto* image = new QLabel(parent);
-      image->setPixmap(LoadPicture(FromUtf8(component.picture)));
+      image->setPixmap(LoadSharpPicture(FromUtf8(component.picture), image->devicePixelRatioF()));
       return image;
     }
   }
@@ -101,10 +103,12 @@ void BuildComponents(QWidget& window) {
     }
     if (component.fill != nullptr) Fill(*widget, QPalette::Window, ToColor(*component.fill));
     if (component.textColour != nullptr) {
-      Fill(*widget, QPalette::WindowText, ToColor(*component.textColour));
+      Fill(*widget, QPalette::WindowText,
+           ReadableTextColour(ToColor(*component.textColour), widget->palette().color(QPalette::Window)));
     }
     widget->setVisible(component.visible);
   }
+  DescribeComponents(window);
 }
 
 }  // namespace byteloom
