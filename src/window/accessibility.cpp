@@ -1,6 +1,7 @@
 #include "accessibility.h"
 
 #include <QAccessible>
+#include <QFrame>
 #include <QLabel>
 #include <QToolButton>
 
@@ -44,14 +45,21 @@ QAccessibleInterface* MakeInterface(const QString& className, QObject* object) {
   if (className == QLatin1String(DirectionLabel::staticMetaObject.className())) {
     return new SpokenWidget(static_cast<DirectionLabel*>(object), QAccessible::StaticText);
   }
+  // A window of the plain widget class: Qt would call it a filler, not a window.
+  if (className == QLatin1String("QWidget") && static_cast<QWidget*>(object)->isWindow()) {
+    return new SpokenWidget(static_cast<QWidget*>(object), QAccessible::Window);
+  }
   // The rest are Qt's own classes: only the components the table speaks for get ours.
   const spoken::SpokenText* text = SpokenTextOf(*object);
   if (text == nullptr) return nullptr;
   if (className == QLatin1String("QToolButton")) {
     return ToolButtonInterface(static_cast<QToolButton*>(object));
   }
-  if (className == QLatin1String("QLabel") && text->link) {
+  if (className == QLatin1String("QLabel") && text->role == spoken::Role::Link) {
     return new SpokenWidget(static_cast<QLabel*>(object), QAccessible::Link);
+  }
+  if (className == QLatin1String("QFrame") && text->role == spoken::Role::Group) {
+    return new SpokenWidget(static_cast<QFrame*>(object), QAccessible::Grouping);
   }
   return nullptr;
 }

@@ -20,6 +20,7 @@ QString CaptionOf(const QWidget& widget) {
   if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) return button->text();
   if (const auto* label = qobject_cast<const QLabel*>(&widget)) return label->text();
   if (const auto* indicator = qobject_cast<const DirectionLabel*>(&widget)) return indicator->caption();
+  if (widget.isWindow()) return widget.windowTitle();
   return {};
 }
 

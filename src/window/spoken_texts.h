@@ -16,12 +16,19 @@ struct CaptionName {
   std::string_view name;
 };
 
+// How a component is heard where Qt's own role for it would mislead.
+enum class Role {
+  AsQtSays,
+  Link,   // a label holding a web address
+  Group,  // a frame around related components (Qt says "frame", as for a window)
+};
+
 struct SpokenText {
   std::string_view component;               // the layout's component name
   std::string_view name = {};               // fixed name; empty: the caption names it
   std::string_view description = {};
   std::span<const CaptionName> byCaption = {};  // names that follow the caption
-  bool link = false;                        // heard as a link
+  Role role = Role::AsQtSays;
 };
 
 // The panel button is named for what a press does now: its first caption and
@@ -74,9 +81,9 @@ inline constexpr std::array kSpokenTexts{
     SpokenText{.component = "lblC8", .name = "Digits 13 to 16 of the little-endian field"},
     SpokenText{.component = "lblDirIcon", .description = "Which field was typed in last",
                .byCaption = kIndicatorNames},
-    SpokenText{.component = "pnlMain", .name = "Contact details"},
+    SpokenText{.component = "pnlMain", .name = "Contact details", .role = Role::Group},
     SpokenText{.component = "imgMain", .name = "Byteloom logo"},
-    SpokenText{.component = "lblURL", .description = "Web address", .link = true},
+    SpokenText{.component = "lblURL", .description = "Web address", .role = Role::Link},
     SpokenText{.component = "lblADs", .name = "Bytes at a glance"},
 };
 

@@ -250,6 +250,7 @@ def check_names(tree):
     check("the logo is an image named 'Byteloom logo'",
           tree.named(LOGO_NAME, pyatspi.ROLE_IMAGE) is not None)
     check("the web address is a link", tree.named(WEB_ADDRESS, pyatspi.ROLE_LINK) is not None)
+    check("the window is a frame named Byteloom", tree.named("Byteloom", pyatspi.ROLE_FRAME) is not None)
     for text in ("Byteloom Utilities TEL:555-0100", "Mobile:555-0199"):
         check(f"contact text '{text}' is text", tree.named(text, pyatspi.ROLE_LABEL) is not None)
 
