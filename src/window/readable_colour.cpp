@@ -22,8 +22,9 @@ double RelativeLuminance(const QColor& colour) {
 }
 
 double ContrastRatio(const QColor& first, const QColor& second) {
-  const auto [darker, lighter] = std::minmax(RelativeLuminance(first), RelativeLuminance(second));
-  return (lighter + 0.05) / (darker + 0.05);
+  const double a = RelativeLuminance(first);
+  const double b = RelativeLuminance(second);
+  return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
 QColor ReadableTextColour(const QColor& wanted, const QColor& background) {
