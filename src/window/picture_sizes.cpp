@@ -21,8 +21,17 @@ QIcon LoadPictureSizes(const QString& path) {
 
 QPixmap LoadSharpPicture(const QString& path, qreal devicePixelRatio) {
   const QPixmap normal = LoadPicture(path);
-  if (devicePixelRatio <= 1.0) return normal;
-  return LoadPictureSizes(path).pixmap(normal.deviceIndependentSize().toSize(), devicePixelRatio);
+  const QString twicePath = TwiceSizePath(path);
+  if (devicePixelRatio <= 1.0 || !QFileInfo::exists(twicePath)) return normal;
+  QPixmap twice = LoadPicture(twicePath);
+  // Between ratios the larger picture is scaled to the screen's pixels here,
+  // smoothly, rather than by the painter.
+  const QSize pixels = (QSizeF(normal.size()) * devicePixelRatio).toSize();
+  if (twice.size() != pixels) {
+    twice = twice.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  }
+  twice.setDevicePixelRatio(devicePixelRatio);
+  return twice;
 }
 
 }  // namespace byteloom

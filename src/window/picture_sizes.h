@@ -12,7 +12,8 @@ namespace byteloom {
 
 QString TwiceSizePath(const QString& path);
 
-// The picture and, where there is one, its version at twice the size.
+// The picture and, where there is one, its version at twice the size, for a
+// window icon: Qt picks the size from it.
 QIcon LoadPictureSizes(const QString& path);
 
 // The picture as a widget on a screen of `devicePixelRatio` draws it: from the
