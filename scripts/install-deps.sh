@@ -17,7 +17,7 @@ if [[ ${1:-test} == test ]]; then
     clang libclang-rt-14-dev
     xvfb openbox xdotool xclip x11-utils imagemagick
     desktop-file-utils appstream
-    at-spi2-core dbus python3-pyatspi
+    at-spi2-core dbus python3-pyatspi qt6-gtk-platformtheme
   )
 fi
 
