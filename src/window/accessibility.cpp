@@ -79,8 +79,9 @@ void DescribeComponents(QWidget& window) {
     // Qt made the interface of a captioned label or button as the caption was
     // set, before the builder named the component; dropping it lets the next
     // query make one that knows the component.
-    QAccessible::deleteAccessibleInterface(
-        QAccessible::uniqueId(QAccessible::queryAccessibleInterface(widget)));
+    if (QAccessibleInterface* early = QAccessible::queryAccessibleInterface(widget)) {
+      QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(early));
+    }
   }
 }
 

@@ -44,7 +44,8 @@ void DirectionLabel::SetCaption(const FieldText& caption) {
   caption_ = next;
   fitToSymbol();
   update();
-  QAccessibleEvent nameChanged(this, QAccessible::NameChanged);  // the spoken name follows the caption
+  // A screen reader hears a name that follows the caption.
+  QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
   QAccessible::updateAccessibility(&nameChanged);
 }
 
