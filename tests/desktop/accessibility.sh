@@ -25,4 +25,15 @@ export XDG_RUNTIME_DIR
 XDG_RUNTIME_DIR=$(mktemp -d)
 trap 'xvfb_stop; rm -rf "$XDG_RUNTIME_DIR"' EXIT
 # The walk stops its own processes; the time limit is for a bus that hangs.
-timeout -k 5 100 dbus-run-session -- "$python" "$here/accessibility_tree.py" "$program"
+# Stopped from outside, this script passes the signal on (timeout hands it to
+# the walk) and waits for the walk to clean up.
+timeout -k 5 100 dbus-run-session -- "$python" "$here/accessibility_tree.py" "$program" &
+walk_pid=$!
+trap 'kill -TERM "$walk_pid" 2>/dev/null || true' TERM INT
+status=0
+wait "$walk_pid" || status=$?
+# A signal interrupts the first wait; the second waits for the walk's end.
+if ((status > 128)) && kill -0 "$walk_pid" 2>/dev/null; then
+  wait "$walk_pid" || true
+fi
+exit "$status"

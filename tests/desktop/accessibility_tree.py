@@ -357,6 +357,9 @@ def run(program, processes):
 def main():
     program = sys.argv[1]
     processes = Processes()
+    # Stopped from outside (a time limit), it still ends what it started.
+    for number in (signal.SIGTERM, signal.SIGINT):
+        signal.signal(number, lambda received, _frame: sys.exit(128 + received))
     try:
         run(program, processes)
     except Exception as error:  # a broken bus or tool is a failure, not a crash
