@@ -7,7 +7,6 @@
 
 #include <stdexcept>
 #include <string>
-#include <string_view>
 
 #include "accessible_widgets.h"
 #include "cell_label.h"
@@ -17,11 +16,6 @@
 
 namespace byteloom {
 namespace {
-
-const spoken::SpokenText* SpokenTextOf(const QObject& object) {
-  const QByteArray name = object.objectName().toUtf8();
-  return spoken::Find(std::string_view(name.constData(), static_cast<std::size_t>(name.size())));
-}
 
 // Pressing a cell raises the same signals as clicking it, so the window's
 // cell handlers run as they do for the mouse.

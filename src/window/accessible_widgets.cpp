@@ -7,7 +7,6 @@
 
 #include "direction_label.h"
 #include "layout_text.h"
-#include "spoken_texts.h"
 
 namespace byteloom {
 namespace {
@@ -26,10 +25,14 @@ QString CaptionOf(const QWidget& widget) {
 
 }  // namespace
 
+const spoken::SpokenText* SpokenTextOf(const QObject& component) {
+  return spoken::Find(View(component.objectName().toUtf8()));
+}
+
 QString SpokenName(const QWidget& widget) {
   if (!widget.accessibleName().isEmpty()) return widget.accessibleName();
   const QString caption = CaptionOf(widget);
-  if (const spoken::SpokenText* text = spoken::Find(View(widget.objectName().toUtf8()))) {
+  if (const spoken::SpokenText* text = SpokenTextOf(widget)) {
     const std::string_view name = spoken::NameFor(*text, View(caption.toUtf8()));
     // A component the table names by caption has no name for any other caption.
     if (!name.empty() || !text->byCaption.empty()) return FromUtf8(name);

@@ -11,7 +11,12 @@
 #include <utility>
 #include <vector>
 
+#include "spoken_texts.h"
+
 namespace byteloom {
+
+// The spoken table's row for a component, found by its object name.
+const spoken::SpokenText* SpokenTextOf(const QObject& component);
 
 // The name a screen reader hears for a component: the name set on it, else the
 // one the spoken table gives for its caption, else the caption itself.
