@@ -18,6 +18,7 @@ if [[ ${1:-test} == test ]]; then
     xvfb openbox xdotool xclip x11-utils imagemagick
     desktop-file-utils appstream
     weston qt6-wayland
+    at-spi2-core dbus python3-pyatspi qt6-gtk-platformtheme
   )
 fi
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots on a private X server: the window as it opens
 # (with a converted value), after the contact panel folds away, and unfolded
-# again by the panel button. Usage: screenshots.sh [path/to/byteloom]
+# again by the panel button; then as it opens under a dark desktop theme and
+# on a screen at twice the density. Usage: screenshots.sh [path/to/byteloom]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/lib/xvfb.sh"
@@ -53,16 +54,18 @@ wait_for_client_height() {
   done
 }
 
+# click_client WINDOW X Y [SCALE]: X and Y in the window's own pixels, times
+# the screen's scale factor.
 click_client() {
-  local window=$1 x=$2 y=$3 left top
+  local window=$1 x=$2 y=$3 scale=${4:-1} left top
   read -r left top _ < <(client_geometry "$window")
-  xdotool mousemove --sync $((left + x)) $((top + y)) click 1
+  xdotool mousemove --sync $((left + x * scale)) $((top + y * scale)) click 1
 }
 
 # Selecting the group again restarts the caret's blink, so every shot finds
 # the caret in the same phase and an unchanged window gives an unchanged file.
 reselect_group() {
-  click_client "$1" "$CELL_X" "$CELL_Y"
+  click_client "$1" "$CELL_X" "$CELL_Y" "${2:-1}"
 }
 
 shoot() {
@@ -74,20 +77,36 @@ shoot() {
   echo "wrote docs/$name ($(identify -format '%wx%h' "$out/$name"))"
 }
 
-xvfb_start
+# start_window [VARIABLE=VALUE...]: starts the program with these in its
+# environment; sets program_pid, window and frame.
+start_window() {
+  env "$@" "$binary" &
+  program_pid=$!
+  xvfb_stop_on_exit "$program_pid"
+  window=$(xdotool search --sync --onlyvisible --pid "$program_pid" --name '^Byteloom$' | head -n 1)
+  frame=$(frame_of "$window")
+  xdotool windowactivate --sync "$window" windowfocus --sync "$window"
+}
+
+stop_window() {
+  kill "$program_pid"
+  wait "$program_pid" || true
+}
+
+# The focus starts in the decimal field: convert 255, then select a group.
+convert_255() {
+  xdotool type --delay 20 "255"
+  xdotool key Return
+  reselect_group "$window" "${1:-1}"
+}
+
+# Room for the window at scale 2, whose place on the screen doubles too.
+xvfb_start 2560x2048x24
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 mkdir -p "$out"
 
-"$binary" &
-xvfb_stop_on_exit $!
-window=$(xdotool search --sync --onlyvisible --name '^Byteloom$' | head -n 1)
-frame=$(frame_of "$window")
-xdotool windowactivate --sync "$window" windowfocus --sync "$window"
-
-# The focus starts in the decimal field: convert 255, then select a group.
-xdotool type --delay 20 "255"
-xdotool key Return
-reselect_group "$window"
+start_window
+convert_255
 shoot "$frame" screenshot-opening.png
 
 wait_for_client_height "$window" "$FOLDED_CLIENT_HEIGHT" 150
@@ -99,3 +118,14 @@ wait_for_client_height "$window" "$UNFOLDED_CLIENT_HEIGHT" 30
 reselect_group "$window"
 xdotool mousemove --sync 0 0  # no hover highlight on the button
 shoot "$frame" screenshot-unfolded.png
+stop_window
+
+# The contact panel is still shown at start, so the web address is in both.
+start_window QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
+convert_255
+shoot "$frame" screenshot-dark.png
+stop_window
+
+start_window QT_SCALE_FACTOR=2
+convert_255 2
+shoot "$frame" screenshot-scale2.png

@@ -4,6 +4,7 @@
 
 #include <exception>
 
+#include "accessibility.h"
 #include "fonts.h"
 #include "form_layout.h"
 #include "layout_text.h"
@@ -19,6 +20,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   // before it takes its own font, and the system's default face would be
   // loaded for that alone.
   setFont(FormFont());
+  InstallAccessibleInterfaces();
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

@@ -1,5 +1,6 @@
 #include "direction_label.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -49,6 +50,9 @@ void DirectionLabel::ShowDirection(Direction direction) {
   direction_ = direction;
   FitToSymbol();
   update();
+  // A screen reader hears a name that follows the caption.
+  QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&nameChanged);
 }
 
 void DirectionLabel::FitToSymbol() {

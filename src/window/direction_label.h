@@ -18,6 +18,7 @@ class DirectionLabel : public QWidget, public DirectionIndicator {
   explicit DirectionLabel(QWidget* parent = nullptr);
 
   void ShowDirection(Direction direction) override;
+  Direction Shown() const { return direction_; }
   QString Caption() const;
   QString Symbol() const;
 

@@ -4,9 +4,12 @@
 
 #include <stdexcept>
 
+#include "accessibility.h"
 #include "fonts.h"
 #include "layout_text.h"
+#include "picture_sizes.h"
 #include "pictures.h"
+#include "readable_colour.h"
 
 namespace byteloom {
 namespace {
@@ -72,7 +75,7 @@ QWidget* Create(const layout::Component& component, QWidget* parent) {
     }
     case layout::Kind::Image: {
       auto* image = Make<layout::Kind::Image>(parent);
-      image->setPixmap(LoadPicture(FromUtf8(component.picture)));
+      image->setPixmap(LoadSharpPicture(FromUtf8(component.picture), image->devicePixelRatioF()));
       return image;
     }
   }
@@ -98,10 +101,12 @@ BuiltComponents BuildComponents(QWidget& window) {
     }
     if (component.fill != nullptr) Fill(*widget, QPalette::Window, ToColor(*component.fill));
     if (component.textColour != nullptr) {
-      Fill(*widget, QPalette::WindowText, ToColor(*component.textColour));
+      Fill(*widget, QPalette::WindowText,
+           ReadableTextColour(ToColor(*component.textColour), widget->palette().color(QPalette::Window)));
     }
     widget->setVisible(component.visible);
   }
+  DescribeComponents(window);
   return BuiltComponents(made);
 }
 

@@ -8,7 +8,7 @@
 #include "form_builder.h"
 #include "form_layout.h"
 #include "layout_text.h"
-#include "pictures.h"
+#include "picture_sizes.h"
 #include "window_placer.h"
 
 TfrmMain* frmMain = nullptr;
@@ -28,7 +28,7 @@ TfrmMain::TfrmMain(QWidget* parent)
                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(FromUtf8(layout::kTitle));
-  setWindowIcon(QIcon(byteloom::LoadPicture(QStringLiteral(":/byteloom/icons/byteloom-32.png"))));
+  setWindowIcon(byteloom::LoadPictureSizes(QStringLiteral(":/byteloom/icons/byteloom-32.png")));
   setFont(byteloom::FormFont());
   QPalette buttonFace = palette();
   buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));

@@ -1,0 +1,82 @@
+#include "accessibility.h"
+
+#include <QAccessible>
+#include <QFrame>
+#include <QLabel>
+#include <QToolButton>
+
+#include <stdexcept>
+#include <string>
+
+#include "accessible_widgets.h"
+#include "cell_label.h"
+#include "direction_label.h"
+#include "layout_text.h"
+#include "spoken_texts.h"
+
+namespace byteloom {
+namespace {
+
+// Pressing a cell raises the same signals as clicking it, so the window's
+// cell handlers run as they do for the mouse.
+QAccessibleInterface* CellInterface(CellLabel* cell) {
+  return new SpokenButton(
+      cell, {{QAccessibleActionInterface::pressAction(), FromUtf8(spoken::kSelectGroupDescription),
+              [cell] { emit cell->Click(cell); }},
+             {FromUtf8(spoken::kSelectHalfAction), FromUtf8(spoken::kSelectHalfDescription),
+              [cell] { emit cell->DblClick(cell); }}});
+}
+
+QAccessibleInterface* ToolButtonInterface(QToolButton* button) {
+  return new SpokenButton(
+      button, {{QAccessibleActionInterface::pressAction(), {}, [button] { button->click(); }}});
+}
+
+QAccessibleInterface* MakeInterface(const QString& className, QObject* object) {
+  if (className == QLatin1String(CellLabel::staticMetaObject.className())) {
+    return CellInterface(static_cast<CellLabel*>(object));
+  }
+  if (className == QLatin1String(DirectionLabel::staticMetaObject.className())) {
+    return new SpokenWidget(static_cast<DirectionLabel*>(object), QAccessible::StaticText);
+  }
+  // A window of the plain widget class: Qt would call it a filler, not a window.
+  if (className == QLatin1String("QWidget") && static_cast<QWidget*>(object)->isWindow()) {
+    return new SpokenWidget(static_cast<QWidget*>(object), QAccessible::Window);
+  }
+  // The rest are Qt's own classes: only the components the table speaks for get ours.
+  const spoken::SpokenText* text = SpokenTextOf(*object);
+  if (text == nullptr) return nullptr;
+  if (className == QLatin1String("QToolButton")) {
+    return ToolButtonInterface(static_cast<QToolButton*>(object));
+  }
+  if (className == QLatin1String("QLabel") && text->role == spoken::Role::Link) {
+    return new SpokenWidget(static_cast<QLabel*>(object), QAccessible::Link);
+  }
+  if (className == QLatin1String("QFrame") && text->role == spoken::Role::Group) {
+    return new SpokenWidget(static_cast<QFrame*>(object), QAccessible::Grouping);
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibleInterfaces() { QAccessible::installFactory(MakeInterface); }
+
+void DescribeComponents(QWidget& window) {
+  for (const spoken::SpokenText& text : spoken::kSpokenTexts) {
+    auto* widget = window.findChild<QWidget*>(FromUtf8(text.component));
+    if (widget == nullptr) {
+      throw std::logic_error("spoken texts: no component " + std::string(text.component));
+    }
+    widget->setAccessibleName(FromUtf8(text.name));
+    widget->setAccessibleDescription(FromUtf8(text.description));
+    // Qt made the interface of a captioned label or button as the caption was
+    // set, before the builder named the component; dropping it lets the next
+    // query make one that knows the component.
+    if (QAccessibleInterface* early = QAccessible::queryAccessibleInterface(widget)) {
+      QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(early));
+    }
+  }
+}
+
+}  // namespace byteloom

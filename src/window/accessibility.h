@@ -1,0 +1,17 @@
+// What the window tells a screen reader: the names and descriptions of the
+// spoken table set on the components, and the interfaces Qt asks for first.
+#pragma once
+
+#include <QWidget>
+
+namespace byteloom {
+
+// Makes Qt ask this program's interfaces before its own. Call once the
+// application object exists.
+void InstallAccessibleInterfaces();
+
+// Sets the spoken table's names and descriptions on the window's components.
+// Call once the builder has named them.
+void DescribeComponents(QWidget& window);
+
+}  // namespace byteloom

@@ -1,0 +1,24 @@
+// Text colours that stay readable on the palette's background: the contrast
+// of two colours as the Web Content Accessibility Guidelines measure it, and a
+// colour moved just far enough from its background to reach it.
+#pragma once
+
+#include <QColor>
+
+namespace byteloom {
+
+// The least contrast for small text.
+inline constexpr double kReadableContrast = 4.5;
+
+// Relative luminance of an sRGB colour, from 0 (black) to 1 (white).
+double RelativeLuminance(const QColor& colour);
+
+// From 1 (the same luminance) to 21 (black on white), whichever is lighter.
+double ContrastRatio(const QColor& first, const QColor& second);
+
+// `wanted` itself when it reaches kReadableContrast on `background`; else
+// `wanted` mixed with white on a darker background, or with black on a
+// lighter one, by the least share that reaches it (all the way when none does).
+QColor ReadableTextColour(const QColor& wanted, const QColor& background);
+
+}  // namespace byteloom

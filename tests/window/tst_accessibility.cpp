@@ -1,0 +1,229 @@
+// The window as assistive technology reads it through Qt's accessibility
+// interfaces: roles and names, the cells' actions against the mouse, names
+// that follow captions, and no new stops in the Tab chain. The real bus is
+// tested on a desktop by tests/desktop/accessibility.sh.
+#include <QAccessible>
+#include <QLabel>
+#include <QToolButton>
+
+#include <set>
+
+#include "form_fixture.h"
+
+using byteloom::LineField;
+using byteloom::testing::ComponentNamed;
+using byteloom::testing::FormFixture;
+
+namespace {
+
+enum class Mouse { Click, DoubleClick };
+
+QAccessibleInterface* InterfaceOf(QObject* object) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
+  if (accessible == nullptr) qFatal("no accessible interface for %s", qPrintable(object->objectName()));
+  return accessible;
+}
+
+QString NameOf(QObject* object) { return InterfaceOf(object)->text(QAccessible::Name); }
+
+QStringList ActionsOf(QObject* object) {
+  QAccessibleActionInterface* actions = InterfaceOf(object)->actionInterface();
+  return actions != nullptr ? actions->actionNames() : QStringList();
+}
+
+void Act(QObject* object, const QString& action) { InterfaceOf(object)->actionInterface()->doAction(action); }
+
+QPoint CellPoint(const QString& cell) {
+  const auto& rect = ComponentNamed(cell.toStdString()).rect;
+  return {rect.left + rect.width / 2, rect.top + 4};  // on the strip above its field
+}
+
+// Where the focus and a field's selection stand.
+struct FieldState {
+  QWidget* focus;
+  int selectionStart;
+  QString selected;
+  int caret;
+  bool operator==(const FieldState&) const = default;
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Mouse)
+
+class TestAccessibility : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { QVERIFY(form_.Open()); }
+  void cleanup() { form_.Close(); }
+
+  void heardAs_data();
+  void heardAs();
+  void everyControlHasANameOfItsOwn();
+  void fieldsTellWhatTheyTakeAndThatEnterConverts();
+  void cellActionsDoWhatTheMouseDoes_data();
+  void cellActionsDoWhatTheMouseDoes();
+  void copyButtonPressCopies();
+  void hiddenPanelButtonIgnoresPress();
+  void panelButtonNameFollowsCaption();
+  void indicatorNameFollowsTheFieldTypedIn();
+  void nothingNewTakesTheFocus();
+
+ private:
+  LineField* field(const QString& name) const { return form_->findChild<LineField*>(name); }
+  QWidget* widget(const QString& name) const { return form_->findChild<QWidget*>(name); }
+  FieldState stateOf(LineField* target) const {
+    return {QApplication::focusWidget(), target->selectionStart(), target->selectedText(),
+            target->cursorPosition()};
+  }
+  // Fresh digits in both fields, no selection, the focus in the decimal field.
+  void resetFields() const {
+    form_->edtHex->ReplaceContent(u"0123456789ABCDEF");
+    form_->edtHexLittleEndian->ReplaceContent(u"EFCDAB8967452301");
+    form_->edtDec->setFocus();
+    form_->edtHex->deselect();
+    form_->edtHexLittleEndian->deselect();
+  }
+  FormFixture form_;
+};
+
+void TestAccessibility::heardAs_data() {
+  QTest::addColumn<QString>("component");
+  QTest::addColumn<QAccessible::Role>("role");
+  QTest::addColumn<QString>("name");
+  QTest::newRow("window") << "frmMain" << QAccessible::Window << "Byteloom";
+  QTest::newRow("field") << "edtHexLittleEndian" << QAccessible::EditableText
+                         << "Hexadecimal, little-endian";
+  QTest::newRow("copy button") << "btnCopyHexSel" << QAccessible::Button << "Copy big-endian selection";
+  QTest::newRow("cell") << "lblC7" << QAccessible::Button << "Digits 9 to 12 of the little-endian field";
+  QTest::newRow("logo") << "imgMain" << QAccessible::Graphic << "Byteloom logo";
+  QTest::newRow("panel") << "pnlMain" << QAccessible::Grouping << "Contact details";
+  // Named by its caption before the builder named the component: still a link.
+  QTest::newRow("web address") << "lblURL" << QAccessible::Link << "byteloom.example.org";
+  QTest::newRow("contact text") << "lblMobile" << QAccessible::StaticText << "Mobile:555-0199";
+  QTest::newRow("slogan") << "lblADs" << QAccessible::StaticText << "Bytes at a glance";
+  QTest::newRow("indicator") << "lblDirIcon" << QAccessible::StaticText << "";
+}
+
+void TestAccessibility::heardAs() {
+  QFETCH(QString, component);
+  QFETCH(QAccessible::Role, role);
+  QFETCH(QString, name);
+  QObject* object = component == QStringLiteral("frmMain") ? form_.get() : widget(component);
+  QCOMPARE(InterfaceOf(object)->role(), role);
+  QCOMPARE(NameOf(object), name);
+}
+
+void TestAccessibility::everyControlHasANameOfItsOwn() {
+  form_->edtDec->TypeCharacter(U'1');  // the indicator is named once a key was typed
+  std::set<QString> names;
+  QStringList controls;
+  for (QWidget* child : form_->findChildren<QWidget*>()) {
+    const bool control = qobject_cast<LineField*>(child) != nullptr ||
+                         qobject_cast<QToolButton*>(child) != nullptr ||
+                         qobject_cast<byteloom::CellLabel*>(child) != nullptr || child == form_->imgMain ||
+                         child == form_->lblDirIcon;
+    if (!control) continue;
+    controls << child->objectName();
+    const QString name = NameOf(child);
+    QVERIFY2(!name.isEmpty(), qPrintable(child->objectName()));
+    QVERIFY2(names.insert(name).second, qPrintable(child->objectName() + " shares " + name));
+  }
+  QCOMPARE(controls.size(), 3 + 5 + 8 + 2);
+}
+
+void TestAccessibility::fieldsTellWhatTheyTakeAndThatEnterConverts() {
+  for (LineField* target : {form_->edtDec, form_->edtHex, form_->edtHexLittleEndian}) {
+    const QString description = InterfaceOf(target)->text(QAccessible::Description);
+    QVERIFY2(description.contains(QStringLiteral("Enter converts")), qPrintable(description));
+    QVERIFY2(description.contains(QStringLiteral("digits")), qPrintable(description));
+  }
+}
+
+void TestAccessibility::cellActionsDoWhatTheMouseDoes_data() {
+  QTest::addColumn<QString>("cell");
+  QTest::addColumn<QString>("field");
+  QTest::addColumn<QString>("action");
+  QTest::addColumn<Mouse>("mouse");
+  for (int index = 1; index <= 8; ++index) {
+    const QString cell = QStringLiteral("lblC%1").arg(index);
+    const QString target = index <= 4 ? QStringLiteral("edtHex") : QStringLiteral("edtHexLittleEndian");
+    QTest::addRow("%s press", qPrintable(cell)) << cell << target << "Press" << Mouse::Click;
+    QTest::addRow("%s select half", qPrintable(cell)) << cell << target << "Select half" << Mouse::DoubleClick;
+  }
+}
+
+void TestAccessibility::cellActionsDoWhatTheMouseDoes() {
+  QFETCH(QString, cell);
+  QFETCH(QString, field);
+  QFETCH(QString, action);
+  QFETCH(Mouse, mouse);
+  LineField* target = this->field(field);
+
+  resetFields();
+  if (mouse == Mouse::Click) {
+    form_.Click(CellPoint(cell));
+  } else {
+    form_.DoubleClick(CellPoint(cell));
+  }
+  const FieldState byMouse = stateOf(target);
+  QCOMPARE(byMouse.focus, target);
+  QVERIFY(!byMouse.selected.isEmpty());
+
+  resetFields();
+  QCOMPARE(ActionsOf(widget(cell)), QStringList({"Press", "Select half"}));
+  Act(widget(cell), action);
+  QVERIFY(stateOf(target) == byMouse);
+}
+
+void TestAccessibility::copyButtonPressCopies() {
+  form_->edtHexLittleEndian->ReplaceContent(u"FF00000000000000");
+  byteloom::testing::SetClipboardText(QStringLiteral("before"));
+  Act(form_->btnCopyHexLEAll, QAccessibleActionInterface::pressAction());
+  QCOMPARE(byteloom::testing::ClipboardText(), QStringLiteral("FF00000000000000"));
+}
+
+void TestAccessibility::hiddenPanelButtonIgnoresPress() {
+  QVERIFY(!form_->btnAbout->isVisible());
+  const int height = form_->height();
+  Act(form_->btnAbout, QAccessibleActionInterface::pressAction());
+  QCOMPARE(form_->height(), height);
+}
+
+void TestAccessibility::panelButtonNameFollowsCaption() {
+  QCOMPARE(NameOf(form_->btnAbout), QStringLiteral("Show contact panel"));  // hidden, caption 名片
+  form_->tmrMainTimer(form_->tmrMain);
+  QCOMPARE(NameOf(form_->btnAbout), QStringLiteral("Show contact panel"));
+  Act(form_->btnAbout, QAccessibleActionInterface::pressAction());
+  QCOMPARE(form_->height(), byteloom::layout::kWindow.unfoldedHeight);
+  QCOMPARE(form_->btnAbout->text(), QStringLiteral("收起"));
+  QCOMPARE(NameOf(form_->btnAbout), QStringLiteral("Hide contact panel"));
+  Act(form_->btnAbout, QAccessibleActionInterface::pressAction());
+  QCOMPARE(form_->btnAbout->text(), QStringLiteral("关于"));
+  QCOMPARE(NameOf(form_->btnAbout), QStringLiteral("Show contact panel"));
+}
+
+void TestAccessibility::indicatorNameFollowsTheFieldTypedIn() {
+  QAccessibleInterface* indicator = InterfaceOf(form_->lblDirIcon);
+  QCOMPARE(indicator->text(QAccessible::Name), QString());
+  form_->edtDec->TypeCharacter(U'7');
+  QCOMPARE(indicator->text(QAccessible::Name), QStringLiteral("Last typed: decimal"));
+  form_->edtHexLittleEndian->TypeCharacter(U'b');
+  QCOMPARE(indicator->text(QAccessible::Name), QStringLiteral("Last typed: hexadecimal"));
+  form_->edtDec->TypeCharacter(U'\b');  // Backspace counts as typing too
+  QCOMPARE(indicator->text(QAccessible::Name), QStringLiteral("Last typed: decimal"));
+  form_->edtHex->TypeCharacter(U'x');  // refused, so the indicator stays
+  QCOMPARE(indicator->text(QAccessible::Name), QStringLiteral("Last typed: decimal"));
+}
+
+void TestAccessibility::nothingNewTakesTheFocus() {
+  for (QWidget* child : form_->findChildren<QWidget*>()) {
+    const bool field = qobject_cast<LineField*>(child) != nullptr;
+    QCOMPARE(bool(InterfaceOf(child)->state().focusable), field);
+    QCOMPARE(child->focusPolicy() != Qt::NoFocus, field);
+  }
+}
+
+BYTELOOM_GUI_TEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"

@@ -1,0 +1,155 @@
+// The web address stays readable on dark panels: the contrast rule itself,
+// and the colours the window really draws under a light and a dark palette.
+#include <QImage>
+#include <QPalette>
+
+#include "form_fixture.h"
+#include "readable_colour.h"
+
+using byteloom::ContrastRatio;
+using byteloom::kReadableContrast;
+using byteloom::ReadableTextColour;
+using byteloom::testing::FormFixture;
+
+namespace {
+
+const QColor kPureBlue(0, 0, 255);
+
+// A dark desktop theme's colours (Adwaita dark): the panel takes the Base colour.
+QPalette DarkPalette() {
+  QPalette palette(QColor(0x35, 0x35, 0x35));
+  palette.setColor(QPalette::Base, QColor(0x2d, 0x2d, 0x2d));
+  palette.setColor(QPalette::Text, QColor(0xee, 0xee, 0xec));
+  palette.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xec));
+  palette.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xec));
+  return palette;
+}
+
+// The drawn background (a corner pixel) and the drawn text colour: of the
+// pixels, the one that stands out most from the background. The text is drawn
+// without antialiasing for this, so that no pixel blends the two.
+struct DrawnColours {
+  QColor background;
+  QColor text;
+};
+
+DrawnColours ColoursOf(QWidget& widget) {
+  QFont font = widget.font();
+  font.setStyleStrategy(QFont::NoAntialias);
+  widget.setFont(font);
+  const QImage image = widget.grab().toImage();
+  const QColor background = image.pixelColor(0, 0);
+  QColor text = background;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor pixel = image.pixelColor(x, y);
+      if (ContrastRatio(pixel, background) > ContrastRatio(text, background)) text = pixel;
+    }
+  }
+  return {background, text};
+}
+
+}  // namespace
+
+class TestReadableColour : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void contrastRatio_data();
+  void contrastRatio();
+  void readableTextColour_data();
+  void readableTextColour();
+  void webAddressAsDrawn_data();
+  void webAddressAsDrawn();
+
+ private:
+  FormFixture form_;
+};
+
+void TestReadableColour::contrastRatio_data() {
+  QTest::addColumn<QColor>("first");
+  QTest::addColumn<QColor>("second");
+  QTest::addColumn<double>("ratio");
+  QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+  QTest::newRow("white on black, either order") << QColor(Qt::white) << QColor(Qt::black) << 21.0;
+  QTest::newRow("same colour") << QColor(128, 64, 32) << QColor(128, 64, 32) << 1.0;
+  QTest::newRow("pure blue on white") << kPureBlue << QColor(Qt::white) << 8.592;
+  QTest::newRow("pure blue on dark grey") << kPureBlue << QColor(0x2d, 0x2d, 0x2d) << 1.603;
+  // Below the linear segment's end of the sRGB curve (10 of 255).
+  QTest::newRow("near black on black") << QColor(10, 10, 10) << QColor(Qt::black) << 1.060;
+}
+
+void TestReadableColour::contrastRatio() {
+  QFETCH(QColor, first);
+  QFETCH(QColor, second);
+  QFETCH(double, ratio);
+  QVERIFY2(qAbs(ContrastRatio(first, second) - ratio) < 0.001, qPrintable(QString::number(ContrastRatio(first, second))));
+}
+
+void TestReadableColour::readableTextColour_data() {
+  QTest::addColumn<QColor>("background");
+  QTest::addColumn<bool>("unchanged");
+  QTest::addColumn<bool>("lighter");
+  QTest::newRow("white panel") << QColor(Qt::white) << true << false;
+  QTest::newRow("light grey panel") << QColor(0xf6, 0xf5, 0xf4) << true << false;
+  QTest::newRow("dark grey panel") << QColor(0x2d, 0x2d, 0x2d) << false << true;
+  QTest::newRow("black panel") << QColor(Qt::black) << false << true;
+  QTest::newRow("navy panel") << QColor(0, 0, 64) << false << true;
+  // Lighter than pure blue, yet too dark for it: the blue darkens instead.
+  QTest::newRow("mid grey panel") << QColor(0x80, 0x80, 0x80) << false << false;
+}
+
+void TestReadableColour::readableTextColour() {
+  QFETCH(QColor, background);
+  QFETCH(bool, unchanged);
+  QFETCH(bool, lighter);
+  const QColor colour = ReadableTextColour(kPureBlue, background);
+  const double contrast = ContrastRatio(colour, background);
+  QVERIFY2(contrast >= kReadableContrast, qPrintable(QString::number(contrast)));
+  if (unchanged) {
+    QCOMPARE(colour, kPureBlue);
+    return;
+  }
+  // Still a blue: mixed with white or with black, not shifted in hue.
+  QCOMPARE(colour.red(), colour.green());
+  if (lighter) {
+    QCOMPARE(colour.blue(), 255);
+    QVERIFY(colour.red() > 0);
+  } else {
+    QCOMPARE(colour.red(), 0);
+    QVERIFY(colour.blue() < 255);
+  }
+  // Moved no further than it needs to.
+  QVERIFY2(contrast < kReadableContrast + 0.1, qPrintable(QString::number(contrast)));
+}
+
+void TestReadableColour::webAddressAsDrawn_data() {
+  QTest::addColumn<bool>("dark");
+  QTest::newRow("light palette") << false;
+  QTest::newRow("dark palette") << true;
+}
+
+void TestReadableColour::webAddressAsDrawn() {
+  QFETCH(bool, dark);
+  const QPalette original = QApplication::palette();
+  if (dark) QApplication::setPalette(DarkPalette());
+  QVERIFY(form_.Open());
+
+  const DrawnColours address = ColoursOf(*form_->lblURL);
+  const double contrast = ContrastRatio(address.text, address.background);
+  qInfo("web address %s on %s: %.2f:1", qPrintable(address.text.name()),
+        qPrintable(address.background.name()), contrast);
+  QVERIFY2(contrast >= kReadableContrast, qPrintable(QString::number(contrast)));
+  if (!dark) QCOMPARE(address.text, kPureBlue);
+  QCOMPARE(address.background, form_->pnlMain->palette().color(QPalette::Window));
+
+  // Nothing else changes colour: the cells keep their orange and blue.
+  QCOMPARE(ColoursOf(*form_->lblC1).background, QColor(255, 128, 64));
+  QCOMPARE(ColoursOf(*form_->lblC2).background, QColor(128, 128, 255));
+
+  form_.Close();
+  QApplication::setPalette(original);
+}
+
+BYTELOOM_GUI_TEST_MAIN(TestReadableColour)
+#include "tst_readable_colour.moc"
