@@ -6,10 +6,12 @@
 #
 # Usage: check_deb.sh PACKAGE.deb
 # Prints one line per check and "N passed, M failed"; fails on any failure.
+# shellcheck disable=SC2154 # report_failed is kept by report.sh
 set -uo pipefail
 
 deb=$1
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=SCRIPTDIR/../desktop/lib/report.sh
 source "$here/../desktop/lib/report.sh"
 
 scratch=$(mktemp -d)
@@ -58,8 +60,8 @@ fi
 app_id=org.example.Byteloom
 expected_files=(
   usr/bin/byteloom
-  usr/share/applications/$app_id.desktop
-  usr/share/metainfo/$app_id.metainfo.xml
+  "usr/share/applications/$app_id.desktop"
+  "usr/share/metainfo/$app_id.metainfo.xml"
   usr/share/man/man1/byteloom.1.gz
   usr/share/doc/byteloom/copyright
   usr/share/doc/byteloom/changelog.gz
