@@ -4,11 +4,17 @@
 # dependencies are exactly the packages of the libraries the program loads,
 # and that lintian finds no error and no warning.
 #
-# Usage: check_deb.sh PACKAGE.deb
+# Usage: check_deb.sh [--without-lintian] PACKAGE.deb
 # Prints one line per check and "N passed, M failed"; fails on any failure.
+# --without-lintian leaves out the slowest check, for faults the others find.
 # shellcheck disable=SC2154 # report_failed is kept by report.sh
 set -uo pipefail
 
+run_lintian=yes
+if [[ $1 == --without-lintian ]]; then
+  run_lintian=no
+  shift
+fi
 deb=$1
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=SCRIPTDIR/../desktop/lib/report.sh
@@ -30,7 +36,14 @@ if ! dpkg-deb --info "$deb" >/dev/null 2>&1; then
   exit 1
 fi
 
-field() { dpkg-deb --field "$deb" "$1"; }
+# field NAME: a control field's value, continuation lines without their first space.
+dpkg-deb --info "$deb" control >"$scratch/control"
+field() {
+  awk -v name="$1:" '
+    $1 == name { sub(/^[^:]*: ?/, ""); print; taking = 1; next }
+    taking && /^ / { sub(/^ /, ""); print; next }
+    { taking = 0 }' "$scratch/control"
+}
 
 # --- name and control fields ---------------------------------------------------
 
@@ -103,27 +116,28 @@ fi
 
 # --- dependencies: exactly the packages of the libraries the program loads --------
 
-# The package that holds a shared library of this machine's architecture, by
-# its soname (a package may own it under /lib or /usr/lib).
-multiarch=$(dpkg-architecture --query DEB_HOST_MULTIARCH 2>/dev/null)
-package_of_library() {
-  local folder
-  for folder in "/lib/$multiarch" "/usr/lib/$multiarch"; do
-    dpkg-query --search "$folder/$1" 2>/dev/null | cut -d: -f1 && return 0
-  done
-  return 1
-}
-
+# The packages that hold the program's libraries: each soname looked up, in
+# one query, in this architecture's library folders (a package may own it
+# under /lib or /usr/lib).
 if [[ -f $program ]]; then
+  multiarch=$(dpkg-architecture --query DEB_HOST_MULTIARCH 2>/dev/null)
+  mapfile -t sonames < <(readelf --dynamic "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+  candidates=()
+  for soname in "${sonames[@]}"; do
+    candidates+=("/lib/$multiarch/$soname" "/usr/lib/$multiarch/$soname")
+  done
+  # "package:architecture: /path" for each path that a package owns.
+  owners=$(dpkg-query --search "${candidates[@]}" 2>/dev/null || true)
   needed_packages=()
   unresolved=()
-  while read -r soname; do
-    if owner=$(package_of_library "$soname") && [[ -n $owner ]]; then
+  for soname in "${sonames[@]}"; do
+    owner=$(awk -v name="$soname" '{ n = split($NF, part, "/") } part[n] == name { split($1, p, ":"); print p[1]; exit }' <<<"$owners")
+    if [[ -n $owner ]]; then
       needed_packages+=("$owner")
     else
       unresolved+=("$soname")
     fi
-  done < <(readelf --dynamic "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+  done
   expect_equal "every library the program loads belongs to an installed package" "" "${unresolved[*]}"
   wanted=$(printf '%s\n' "${needed_packages[@]}" | sort -u | tr '\n' ' ')
   depends=$(field Depends)
@@ -139,7 +153,9 @@ fi
 # --- lintian ----------------------------------------------------------------------
 
 # --fail-on makes lintian's status the verdict; its tags are shown either way.
-if lintian --fail-on error,warning --pedantic --display-experimental "$deb" >"$scratch/lintian" 2>&1; then
+if [[ $run_lintian == no ]]; then
+  :
+elif lintian --fail-on error,warning --pedantic --display-experimental "$deb" >"$scratch/lintian" 2>&1; then
   pass "lintian: no error, no warning"
 else
   fail "lintian: no error, no warning" "lintian says:"
