@@ -17,6 +17,7 @@ if [[ ${1:-test} == test ]]; then
     clang libclang-rt-14-dev
     xvfb openbox xdotool xclip x11-utils imagemagick
     desktop-file-utils appstream
+    dpkg-dev lintian file man-db
   )
 fi
 
