@@ -84,6 +84,11 @@ restore_machine() {
   local status=$? package added=(byteloom) left_over
   trap - EXIT INT TERM
   set +e
+  # The day cleans up after itself (its own programs, its X server) on TERM.
+  if [[ -n ${day_pid:-} ]]; then
+    kill -TERM "$day_pid" 2>/dev/null
+    wait "$day_pid" 2>/dev/null
+  fi
   for package in $(added_packages); do
     [[ $package == byteloom || $package == byteloom:* ]] || added+=("$package")
   done
@@ -152,5 +157,10 @@ launcher=$scratch/launch-as-desktop-entry
 } >"$launcher"
 chmod 755 "$launcher"
 say "running the desktop test on the installed program, started as: ${exec_argv[*]}"
-bash "$root/tests/desktop/user_day.sh" "$launcher" "$layout_tool"
+# In the background, so that a signal to this script ends the day at once
+# (bash would hold the signal until a foreground command ends).
+bash "$root/tests/desktop/user_day.sh" "$launcher" "$layout_tool" &
+day_pid=$!
+wait "$day_pid"
+day_pid=""
 say "the installed program passed"
