@@ -21,7 +21,7 @@ ldflags=$(dpkg-buildflags --get LDFLAGS)
 # A previous run's package must not be taken for this one's.
 rm -f "$dir"/byteloom_*.deb
 bash "$root/scripts/build.sh" "$dir" -DCMAKE_BUILD_TYPE=Release \
-  -DBYTELOOM_TESTS=OFF -DBYTELOOM_BENCHMARKS=OFF -DCMAKE_INSTALL_PREFIX=/usr \
+  -DBYTELOOM_TESTS=OFF -DBYTELOOM_BENCHMARKS=OFF \
   -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" >&2
 (cd "$dir" && cpack -G DEB >cpack.log) || {
   cat "$dir/cpack.log" >&2

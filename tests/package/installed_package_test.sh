@@ -139,6 +139,10 @@ if ! validation=$(desktop-file-validate "$desktop_file" 2>&1) || [[ -n $validati
   echo "FAIL - desktop-file-validate finds faults in the installed $desktop_file: $validation"
   exit 1
 fi
+if [[ $(man --where byteloom 2>/dev/null) != /usr/share/man/man1/byteloom.1.gz ]]; then
+  echo "FAIL - man does not find the installed manual page byteloom(1)"
+  exit 1
+fi
 
 # Started as a launcher starts it: the Exec line's words, the program found on PATH.
 desktop_exec_argv "$desktop_file"
