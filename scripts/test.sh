@@ -24,3 +24,8 @@ ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
 
 echo "== fuzzing"
 bash scripts/fuzz.sh build-fuzz
+
+echo "== Debian package"
+deb=$(bash scripts/package.sh build-package)
+bash tests/package/broken_package_test.sh "$deb"
+bash tests/package/installed_package_test.sh "$deb" build-test/tests/desktop/layout_points
