@@ -143,6 +143,17 @@ if [[ $(man --where byteloom 2>/dev/null) != /usr/share/man/man1/byteloom.1.gz ]
   echo "FAIL - man does not find the installed manual page byteloom(1)"
   exit 1
 fi
+# The command line of the installed program, without a display.
+printed=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM /usr/bin/byteloom --print 255 2>&1) || true
+if [[ $printed != $'255\n00000000000000FF\nFF00000000000000' ]]; then
+  echo "FAIL - the installed byteloom --print 255 writes: $printed"
+  exit 1
+fi
+version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM /usr/bin/byteloom --version 2>&1) || true
+if [[ $version != *"$(dpkg-query -W -f='${Version}' byteloom)"* ]]; then
+  echo "FAIL - the installed byteloom --version says '$version', not the package's version"
+  exit 1
+fi
 
 # Started as a launcher starts it: the Exec line's words, the program found on PATH.
 desktop_exec_argv "$desktop_file"
