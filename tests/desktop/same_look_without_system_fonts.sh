@@ -20,13 +20,7 @@ readonly DEJAVU_DIR=/usr/share/fonts/truetype/dejavu
 # its column is painted over in both pictures.
 readonly CARET_AREA="rectangle 50,8 56,28"
 
-for tool in Xvfb openbox xdotool import compare convert fc-list; do
-  if ! command -v "$tool" >/dev/null; then
-    fail "tools" "$tool is missing (scripts/install-deps.sh installs it)"
-    report_tally
-    exit 1
-  fi
-done
+require_tools Xvfb openbox xdotool import compare convert fc-list
 
 scratch=$(mktemp -d)
 program_pid=""

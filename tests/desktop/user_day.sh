@@ -32,13 +32,7 @@ source "$here/checks/cells.sh"
 # still cleans up (ctest's own timeout would kill it without cleanup).
 readonly overall_limit_s=100
 
-for tool in Xvfb openbox xdotool xclip xwininfo xprop import setsid; do
-  if ! command -v "$tool" >/dev/null; then
-    fail "tools" "$tool is missing (scripts/install-deps.sh installs it)"
-    report_tally
-    exit 1
-  fi
-done
+require_tools Xvfb openbox xdotool xclip xwininfo xprop import setsid
 
 # --- setting up and tearing down ----------------------------------------------
 

@@ -19,13 +19,7 @@ source "$here/lib/wait_until.sh"
 source "$here/lib/processes.sh"
 source "$here/lib/window_driver.sh"
 
-for tool in weston weston-screenshooter convert setsid; do
-  if ! command -v "$tool" >/dev/null; then
-    fail "tools" "$tool is missing (scripts/install-deps.sh installs it)"
-    report_tally
-    exit 1
-  fi
-done
+require_tools weston weston-screenshooter convert setsid
 
 scratch=$(mktemp -d)
 finish() {

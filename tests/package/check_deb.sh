@@ -23,13 +23,7 @@ source "$here/../desktop/lib/report.sh"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-for tool in dpkg-deb dpkg-architecture lintian file readelf; do
-  if ! command -v "$tool" >/dev/null; then
-    fail "tools" "$tool is missing (scripts/install-deps.sh installs it)"
-    report_tally
-    exit 1
-  fi
-done
+require_tools dpkg-deb dpkg-architecture lintian file readelf
 if ! dpkg-deb --info "$deb" >/dev/null 2>&1; then
   fail "package" "$deb is not a Debian package"
   report_tally

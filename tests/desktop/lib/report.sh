@@ -36,3 +36,15 @@ expect_differ() {
 report_tally() {
   echo "$report_passed passed, $report_failed failed"
 }
+
+# require_tools TOOL...: fails the run, with the tally, when a tool is missing.
+require_tools() {
+  local tool
+  for tool in "$@"; do
+    if ! command -v "$tool" >/dev/null; then
+      fail "tools" "$tool is missing (scripts/install-deps.sh installs it)"
+      report_tally
+      exit 1
+    fi
+  done
+}
