@@ -20,8 +20,7 @@ QColor ToColor(const layout::Rgb& rgb) { return QColor(rgb.red, rgb.green, rgb.b
 QWidget* ParentOf(QWidget& window, const BuiltComponents::Widgets& made,
                   const layout::Component& component) {
   if (component.parent.empty()) return &window;
-  return made[static_cast<std::size_t>(layout::FindComponent(component.parent) -
-                                       layout::kComponents.data())];
+  return made[layout::ComponentIndex(component.parent)];
 }
 
 void Fill(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {

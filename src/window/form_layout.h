@@ -109,28 +109,35 @@ inline constexpr std::array kComponents{
               .caption = "字节一目了然", .parent = "pnlMain"},
 };
 
+// Where a component stands in the table; kNoComponent for a name it lacks.
+// (Indexes rather than pointers: GCC's sanitizer builds cannot compare
+// pointers in a constant expression.)
+inline constexpr std::size_t kNoComponent = kComponents.size();
+constexpr std::size_t ComponentIndex(std::string_view name) {
+  for (std::size_t i = 0; i < kComponents.size(); ++i) {
+    if (kComponents[i].name == name) return i;
+  }
+  return kNoComponent;
+}
+
 // The component of that name, or none.
 constexpr const Component* FindComponent(std::string_view name) {
-  for (const Component& component : kComponents) {
-    if (component.name == name) return &component;
-  }
-  return nullptr;
+  const std::size_t index = ComponentIndex(name);
+  return index == kNoComponent ? nullptr : &kComponents[index];
 }
 
 // The place of a component in the table; a name not in it does not compile.
 consteval std::size_t IndexOf(std::string_view name) {
-  const Component* component = FindComponent(name);
-  if (component == nullptr) throw "no component of that name in the layout";
-  return static_cast<std::size_t>(component - kComponents.data());
+  const std::size_t index = ComponentIndex(name);
+  if (index == kNoComponent) throw "no component of that name in the layout";
+  return index;
 }
 
 // Each parent is made before its children, so a child can be placed in it.
 consteval bool ParentsComeFirst() {
   for (std::size_t i = 0; i < kComponents.size(); ++i) {
     const std::string_view parent = kComponents[i].parent;
-    if (parent.empty()) continue;
-    const Component* holder = FindComponent(parent);
-    if (holder == nullptr || holder >= &kComponents[i]) return false;
+    if (!parent.empty() && ComponentIndex(parent) >= i) return false;
   }
   return true;
 }

@@ -116,7 +116,7 @@ constexpr std::string_view NameFor(const SpokenText& text, std::string_view capt
 // Every entry speaks of a component the layout has: a misspelt name does not compile.
 consteval bool AllInTheLayout() {
   for (const SpokenText& text : kSpokenTexts) {
-    if (layout::FindComponent(text.component) == nullptr) return false;
+    if (layout::ComponentIndex(text.component) == layout::kNoComponent) return false;
   }
   return true;
 }
