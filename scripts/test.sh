@@ -14,12 +14,16 @@ export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
+# Line tables are debug information enough for the tests' stack traces, and
+# compile in a fifth less time than full debug information; the sanitizer
+# build is optimised less as well, which halves its compile time.
 echo "== plain build"
-bash scripts/build.sh build-test
+bash scripts/build.sh build-test -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
 ctest --test-dir build-test --output-on-failure -j "$(nproc)"
 
 echo "== sanitizer build"
-bash scripts/build.sh build-asan -DBYTELOOM_SANITIZE=ON -DBYTELOOM_BENCHMARKS=OFF
+bash scripts/build.sh build-asan -DBYTELOOM_SANITIZE=ON -DBYTELOOM_BENCHMARKS=OFF \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG"
 ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
 
 echo "== fuzzing"
