@@ -2,9 +2,16 @@
 # Builds the Debian package: package.sh BUILD_DIR
 # Configures a release build with Debian's hardening flags, without tests or
 # benchmarks, and packs it with cpack. Prints the path of the .deb made.
+# package.sh --pack-only BUILD_DIR packs a build already made with those
+# flags (the test command packs its own test build, which is built so).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-dir=${1:?usage: package.sh BUILD_DIR}
+pack_only=false
+if [[ ${1:-} == --pack-only ]]; then
+  pack_only=true
+  shift
+fi
+dir=${1:?usage: package.sh [--pack-only] BUILD_DIR}
 
 for tool in dpkg-buildflags dpkg-shlibdeps; do
   if ! command -v "$tool" >/dev/null; then
@@ -13,16 +20,14 @@ for tool in dpkg-buildflags dpkg-shlibdeps; do
   fi
 done
 
-# The flags Debian builds its own packages with (fortify, stack protector,
-# read-only relocations), which the package's checks look for.
-cxxflags="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
-ldflags=$(dpkg-buildflags --get LDFLAGS)
-
 # A previous run's package must not be taken for this one's.
 rm -f "$dir"/byteloom_*.deb
-bash "$root/scripts/build.sh" "$dir" -DCMAKE_BUILD_TYPE=Release \
-  -DBYTELOOM_TESTS=OFF -DBYTELOOM_BENCHMARKS=OFF \
-  -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" >&2
+if ! $pack_only; then
+  # The package's checks look for Debian's hardening in the program.
+  source "$root/scripts/lib/debian_flags.sh"
+  bash "$root/scripts/build.sh" "$dir" -DCMAKE_BUILD_TYPE=Release \
+    -DBYTELOOM_TESTS=OFF -DBYTELOOM_BENCHMARKS=OFF "${debian_cmake_flags[@]}" >&2
+fi
 (cd "$dir" && cpack -G DEB >cpack.log) || {
   cat "$dir/cpack.log" >&2
   exit 1

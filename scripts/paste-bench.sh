@@ -12,6 +12,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/lib/xvfb.sh"
+source "$root/scripts/lib/measured_process.sh"
 
 megabytes=50
 target=UTF8_STRING
@@ -28,7 +29,6 @@ if [[ ! -x $program ]]; then
   bash "$root/scripts/build.sh" "$root/build-bench" -DBYTELOOM_TESTS=OFF -DBYTELOOM_BENCHMARKS=OFF >/dev/null
 fi
 
-peak_kb() { awk '/^VmHWM:/ { print $2 }' "/proc/$1/status"; }
 rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
 
 xvfb_start

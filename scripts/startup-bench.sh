@@ -10,6 +10,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/lib/xvfb.sh"
+source "$root/scripts/lib/measured_process.sh"
 
 runs=7
 build_dir=$root/build-bench
@@ -33,13 +34,6 @@ declare -A binary=(
 
 now_us() { echo "${EPOCHREALTIME/./}"; }
 
-current=""
-stop_current() {
-  [[ -z $current ]] && return
-  kill "$current" 2>/dev/null || true
-  wait "$current" 2>/dev/null || true
-  current=""
-}
 
 # CPU time of all of a process's threads so far, in microseconds.
 cpu_us() { cat /proc/"$1"/task/*/schedstat | awk '{ns += $1} END {print int(ns / 1000)}'; }
@@ -63,7 +57,7 @@ measure() {
   cpu=$(cpu_us "$current")
   sleep "$SETTLE_SECONDS"
   local peak
-  peak=$(awk '/^VmHWM:/ {print $2}' "/proc/$current/status")
+  peak=$(peak_kb "$current")
   stop_current
   echo "$program $mapped $peak $cpu"
 }
@@ -87,18 +81,18 @@ for ((run = 1; run <= runs; run++)); do
   done
 done
 
-declare -A time_ms peak_kb cpu_ms
+declare -A time_ms median_peak_kb cpu_ms
 for program in byteloom empty; do
   time_ms[$program]=$(awk -v p="$program" '$1 == p {print $2 / 1000}' "$samples" | median)
-  peak_kb[$program]=$(awk -v p="$program" '$1 == p {print $3}' "$samples" | median)
+  median_peak_kb[$program]=$(awk -v p="$program" '$1 == p {print $3}' "$samples" | median)
   cpu_ms[$program]=$(awk -v p="$program" '$1 == p {print $4 / 1000}' "$samples" | median)
   printf '%-9s median start-up %7.1f ms (CPU %5.1f ms)   median peak RSS (VmHWM) %7d kB   (%d runs)\n' \
-    "$program" "${time_ms[$program]}" "${cpu_ms[$program]}" "${peak_kb[$program]}" "$runs"
+    "$program" "${time_ms[$program]}" "${cpu_ms[$program]}" "${median_peak_kb[$program]}" "$runs"
 done
 echo "window manager: $window_manager"
 awk -v tb="${time_ms[byteloom]}" -v te="${time_ms[empty]}" \
     -v cb="${cpu_ms[byteloom]}" -v ce="${cpu_ms[empty]}" \
-    -v mb="${peak_kb[byteloom]}" -v me="${peak_kb[empty]}" -v goal="$MEMORY_GOAL" 'BEGIN {
+    -v mb="${median_peak_kb[byteloom]}" -v me="${median_peak_kb[empty]}" -v goal="$MEMORY_GOAL" 'BEGIN {
   rm = mb / me
   printf "ratio byteloom/empty: start-up %.2f, CPU %.2f, peak memory %.2f (memory goal: at most %.2f) %s\n",
     tb / te, cb / ce, rm, goal, (rm <= goal) ? "met" : "NOT met"

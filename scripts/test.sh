@@ -17,8 +17,11 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # Line tables are debug information enough for the tests' stack traces, and
 # compile in a fifth less time than full debug information; the sanitizer
 # build is optimised less as well, which halves its compile time.
+# The plain build takes Debian's hardening flags, so that the Debian package
+# is packed from the very program these tests pass.
 echo "== plain build"
-bash scripts/build.sh build-test -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
+source scripts/lib/debian_flags.sh
+bash scripts/build.sh build-test -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" "${debian_cmake_flags[@]}"
 ctest --test-dir build-test --output-on-failure -j "$(nproc)"
 
 echo "== sanitizer build"
@@ -30,6 +33,6 @@ echo "== fuzzing"
 bash scripts/fuzz.sh build-fuzz
 
 echo "== Debian package"
-deb=$(bash scripts/package.sh build-package)
+deb=$(bash scripts/package.sh --pack-only build-test)
 bash tests/package/broken_package_test.sh "$deb"
 bash tests/package/installed_package_test.sh "$deb" build-test/tests/desktop/layout_points

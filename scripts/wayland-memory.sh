@@ -6,6 +6,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/lib/weston.sh"
+source "$root/scripts/lib/measured_process.sh"
 
 runs=5
 build_dir=$root/build-bench
@@ -21,13 +22,6 @@ readonly SETTLE_SECONDS=2
 bash "$root/scripts/build.sh" "$build_dir" -DBYTELOOM_GUI=ON -DBYTELOOM_TESTS=OFF -DBYTELOOM_BENCHMARKS=ON >/dev/null
 program=$build_dir/src/program/byteloom
 
-current=""
-stop_current() {
-  [[ -z $current ]] && return
-  kill "$current" 2>/dev/null || true
-  wait "$current" 2>/dev/null || true
-  current=""
-}
 
 # measure as-chosen|none: prints the peak resident memory in kB once the window is up.
 measure() {
@@ -38,7 +32,7 @@ measure() {
   current=$!
   sleep "$SETTLE_SECONDS"
   kill -0 "$current" 2>/dev/null || { echo "wayland-memory.sh: the program ended" >&2; return 1; }
-  awk '/^VmHWM:/ {print $2}' "/proc/$current/status"
+  peak_kb "$current"
   stop_current
 }
 
