@@ -12,6 +12,7 @@
 #include "cell_label.h"
 #include "direction_label.h"
 #include "layout_text.h"
+#include "link_label.h"
 #include "spoken_texts.h"
 
 namespace byteloom {
@@ -39,6 +40,10 @@ QAccessibleInterface* MakeInterface(const QString& className, QObject* object) {
   if (className == QLatin1String(DirectionLabel::staticMetaObject.className())) {
     return new SpokenWidget(static_cast<DirectionLabel*>(object), QAccessible::StaticText);
   }
+  // The web address is heard as a link.
+  if (className == QLatin1String(LinkLabel::staticMetaObject.className())) {
+    return new SpokenWidget(static_cast<LinkLabel*>(object), QAccessible::Link);
+  }
   // A window of the plain widget class: Qt would call it a filler, not a window.
   if (className == QLatin1String("QWidget") && static_cast<QWidget*>(object)->isWindow()) {
     return new SpokenWidget(static_cast<QWidget*>(object), QAccessible::Window);
@@ -49,10 +54,9 @@ QAccessibleInterface* MakeInterface(const QString& className, QObject* object) {
   if (className == QLatin1String("QToolButton")) {
     return ToolButtonInterface(static_cast<QToolButton*>(object));
   }
-  if (className == QLatin1String("QLabel") && text->role == spoken::Role::Link) {
-    return new SpokenWidget(static_cast<QLabel*>(object), QAccessible::Link);
-  }
-  if (className == QLatin1String("QFrame") && text->role == spoken::Role::Group) {
+  // The contact panel, a plain frame, is heard as a group (Qt would call it a
+  // frame, as it does a window).
+  if (className == QLatin1String("QFrame") && object->metaObject() == &QFrame::staticMetaObject) {
     return new SpokenWidget(static_cast<QFrame*>(object), QAccessible::Grouping);
   }
   return nullptr;

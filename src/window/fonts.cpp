@@ -50,7 +50,6 @@ QFont FieldFont() {
 }
 
 QFont FontFor(layout::FontRole role) {
-  // The web address's underline is drawn by its label, inside the label's rectangle.
   return role == layout::FontRole::Field ? FieldFont() : FormFont();
 }
 

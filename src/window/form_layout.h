@@ -21,7 +21,7 @@ inline constexpr Rgb kBlue{128, 128, 255};
 inline constexpr Rgb kLinkBlue{0, 0, 255};
 
 enum class Kind { Label, Link, Indicator, Cell, SpeedButton, Edit, Panel, Image };
-enum class FontRole { Form, Field, Link };
+enum class FontRole { Form, Field };
 
 struct Rect {
   int left, top, width, height;
@@ -99,7 +99,7 @@ inline constexpr std::array kComponents{
     Component{.name = "imgMain", .kind = Kind::Image, .rect = {1, 17, 142, 52},
               .picture = ":/byteloom/logo.png", .parent = "pnlMain"},
     Component{.name = "lblURL", .kind = Kind::Link, .rect = {145, 37, 120, 12},
-              .caption = "byteloom.example.org", .parent = "pnlMain", .font = FontRole::Link,
+              .caption = "byteloom.example.org", .parent = "pnlMain",
               .textColour = &kLinkBlue},
     Component{.name = "lblCompanyName", .kind = Kind::Label, .rect = {8, 8, 258, 12},
               .caption = "Byteloom Utilities TEL:555-0100", .parent = "pnlMain"},

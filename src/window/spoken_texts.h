@@ -19,19 +19,11 @@ struct CaptionName {
   std::string_view name;
 };
 
-// How a component is heard where Qt's own role for it would mislead.
-enum class Role {
-  AsQtSays,
-  Link,   // a label holding a web address
-  Group,  // a frame around related components (Qt says "frame", as for a window)
-};
-
 struct SpokenText {
   std::string_view component;               // the layout's component name
   std::string_view name = {};               // fixed name; empty: the caption names it
   std::string_view description = {};
   std::span<const CaptionName> byCaption = {};  // names that follow the caption
-  Role role = Role::AsQtSays;
 };
 
 // The panel button is named for what a press does now: its first caption and
@@ -90,9 +82,9 @@ inline constexpr std::array kSpokenTexts{
     SpokenText{.component = "lblC7", .name = "Digits 9 to 12 of the little-endian field"},
     SpokenText{.component = "lblC8", .name = "Digits 13 to 16 of the little-endian field"},
     SpokenText{.component = "lblDirIcon", .description = "Which field was typed in last"},
-    SpokenText{.component = "pnlMain", .name = "Contact details", .role = Role::Group},
+    SpokenText{.component = "pnlMain", .name = "Contact details"},
     SpokenText{.component = "imgMain", .name = "Byteloom logo"},
-    SpokenText{.component = "lblURL", .description = "Web address", .role = Role::Link},
+    SpokenText{.component = "lblURL", .description = "Web address"},
     SpokenText{.component = "lblADs", .name = "Bytes at a glance"},
 };
 
