@@ -5,9 +5,6 @@
 #include <QLabel>
 #include <QToolButton>
 
-#include <stdexcept>
-#include <string>
-
 #include "accessible_widgets.h"
 #include "cell_label.h"
 #include "direction_label.h"
@@ -66,12 +63,10 @@ QAccessibleInterface* MakeInterface(const QString& className, QObject* object) {
 
 void InstallAccessibleInterfaces() { QAccessible::installFactory(MakeInterface); }
 
-void DescribeComponents(QWidget& window) {
+void DescribeComponents(std::span<QWidget* const> components) {
   for (const spoken::SpokenText& text : spoken::kSpokenTexts) {
-    auto* widget = window.findChild<QWidget*>(FromUtf8(text.component));
-    if (widget == nullptr) {
-      throw std::logic_error("spoken texts: no component " + std::string(text.component));
-    }
+    // Every name is in the layout: the spoken table checks so while compiling.
+    QWidget* widget = components[layout::ComponentIndex(text.component)];
     widget->setAccessibleName(FromUtf8(text.name));
     widget->setAccessibleDescription(FromUtf8(text.description));
     // Qt made the interface of a captioned label or button as the caption was

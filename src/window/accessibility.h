@@ -4,14 +4,16 @@
 
 #include <QWidget>
 
+#include <span>
+
 namespace byteloom {
 
 // Makes Qt ask this program's interfaces before its own. Call once the
 // application object exists.
 void InstallAccessibleInterfaces();
 
-// Sets the spoken table's names and descriptions on the window's components.
-// Call once the builder has named them.
-void DescribeComponents(QWidget& window);
+// Sets the spoken table's names and descriptions on the window's components,
+// given in the layout table's order. Call once the builder has named them.
+void DescribeComponents(std::span<QWidget* const> components);
 
 }  // namespace byteloom

@@ -8,7 +8,6 @@
 #include "fonts.h"
 #include "layout_text.h"
 #include "picture_sizes.h"
-#include "pictures.h"
 #include "readable_colour.h"
 
 namespace byteloom {
@@ -105,7 +104,7 @@ BuiltComponents BuildComponents(QWidget& window) {
     }
     widget->setVisible(component.visible);
   }
-  DescribeComponents(window);
+  DescribeComponents(made);
   return BuiltComponents(made);
 }
 
