@@ -8,37 +8,26 @@
 #   some_program & weston_stop_on_exit $!
 # A caller that needs its own EXIT trap calls weston_stop from it.
 
-_weston_pids=()
-_weston_scratch=""
+source "$(dirname "${BASH_SOURCE[0]}")/owned_processes.sh"
 
 weston_stop_on_exit() {
-  _weston_pids+=("$1")
+  own_process "$1"
 }
 
 weston_stop() {
-  local i pid
-  for ((i = ${#_weston_pids[@]} - 1; i >= 0; i--)); do
-    pid=${_weston_pids[i]}
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
-  _weston_pids=()
-  if [[ -n $_weston_scratch ]]; then
-    rm -rf "$_weston_scratch"
-    _weston_scratch=""
-  fi
+  end_owned_processes
 }
 
 weston_start() {
   local size=${1:-800x600}
   trap weston_stop EXIT
-  _weston_scratch=$(mktemp -d)
+  owned_scratch=$(mktemp -d)
   # Wayland sockets live in XDG_RUNTIME_DIR, which must be private; CI may
   # run as root without one.
-  export XDG_RUNTIME_DIR=$_weston_scratch/runtime
+  export XDG_RUNTIME_DIR=$owned_scratch/runtime
   mkdir -m 0700 "$XDG_RUNTIME_DIR"
   export WAYLAND_DISPLAY=wayland-byteloom
-  cat >"$_weston_scratch/weston.ini" <<'INI'
+  cat >"$owned_scratch/weston.ini" <<'INI'
 [core]
 idle-time=0
 
@@ -51,13 +40,13 @@ startup-animation=none
 INI
   weston --backend=headless-backend.so --use-pixman --debug \
     --width="${size%x*}" --height="${size#*x}" --socket="$WAYLAND_DISPLAY" \
-    --config="$_weston_scratch/weston.ini" >"$_weston_scratch/weston.log" 2>&1 &
+    --config="$owned_scratch/weston.ini" >"$owned_scratch/weston.log" 2>&1 &
   weston_stop_on_exit $!
   local tenths=100
   until [[ -S $XDG_RUNTIME_DIR/$WAYLAND_DISPLAY ]]; do
     if ((tenths-- <= 0)); then
       echo "weston.sh: weston did not start:" >&2
-      cat "$_weston_scratch/weston.log" >&2
+      cat "$owned_scratch/weston.log" >&2
       return 1
     fi
     sleep 0.1
@@ -67,7 +56,7 @@ INI
 # weston_window_size: prints "WIDTH HEIGHT" of what is drawn on the black
 # background (the program's window), from a fresh screenshot.
 weston_window_size() {
-  local shots=$_weston_scratch/shots
+  local shots=$owned_scratch/shots
   rm -rf "$shots"
   mkdir -p "$shots"
   (cd "$shots" && timeout 10 weston-screenshooter) >/dev/null 2>&1 || return 1

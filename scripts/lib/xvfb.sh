@@ -5,26 +5,15 @@
 #   some_program & xvfb_stop_on_exit $!
 # A caller that needs its own EXIT trap calls xvfb_stop from it.
 
-_xvfb_pids=()       # started here or handed over; stopped in reverse order
-_xvfb_scratch=""
+source "$(dirname "${BASH_SOURCE[0]}")/owned_processes.sh"
 
 # Adds a process (the program under test, say) to what xvfb_stop ends first.
 xvfb_stop_on_exit() {
-  _xvfb_pids+=("$1")
+  own_process "$1"
 }
 
 xvfb_stop() {
-  local i pid
-  for ((i = ${#_xvfb_pids[@]} - 1; i >= 0; i--)); do
-    pid=${_xvfb_pids[i]}
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
-  _xvfb_pids=()
-  if [[ -n $_xvfb_scratch ]]; then
-    rm -rf "$_xvfb_scratch"
-    _xvfb_scratch=""
-  fi
+  end_owned_processes
 }
 
 # Waits up to $1 tenths of a second for the command after it to succeed.
@@ -37,30 +26,30 @@ _xvfb_wait_for() {
   done
 }
 
-_xvfb_display_written() { [[ -s $_xvfb_scratch/display ]]; }
+_xvfb_display_written() { [[ -s $owned_scratch/display ]]; }
 _xvfb_wm_running() { [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *"window id"* ]]; }
 
 xvfb_start() {
   local screen=${1:-1280x1024x24} window_manager=${2:-openbox}
   trap xvfb_stop EXIT
-  _xvfb_scratch=$(mktemp -d)
+  owned_scratch=$(mktemp -d)
   # -displayfd: the server picks a free display and writes its number once it accepts clients.
-  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$_xvfb_scratch/display" \
-    >"$_xvfb_scratch/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$owned_scratch/display" \
+    >"$owned_scratch/xvfb.log" 2>&1 &
   xvfb_stop_on_exit $!
   if ! _xvfb_wait_for 100 _xvfb_display_written; then
     echo "xvfb.sh: Xvfb did not start:" >&2
-    cat "$_xvfb_scratch/xvfb.log" >&2
+    cat "$owned_scratch/xvfb.log" >&2
     return 1
   fi
-  export DISPLAY=":$(head -n 1 "$_xvfb_scratch/display")"
+  export DISPLAY=":$(head -n 1 "$owned_scratch/display")"
   [[ $window_manager == none ]] && return 0
 
-  openbox --sm-disable >"$_xvfb_scratch/openbox.log" 2>&1 &
+  openbox --sm-disable >"$owned_scratch/openbox.log" 2>&1 &
   xvfb_stop_on_exit $!
   if ! _xvfb_wait_for 100 _xvfb_wm_running; then
     echo "xvfb.sh: openbox did not start on $DISPLAY:" >&2
-    cat "$_xvfb_scratch/openbox.log" >&2
+    cat "$owned_scratch/openbox.log" >&2
     return 1
   fi
 }
