@@ -1,6 +1,7 @@
 // The three entry fields: which notation each holds and how much a user may enter.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
 
@@ -10,6 +11,10 @@
 namespace byteloom {
 
 enum class FieldRole { Decimal, HexBigEndian, HexLittleEndian };
+
+// The three, in the order the window shows them.
+inline constexpr std::array kFieldRoles{FieldRole::Decimal, FieldRole::HexBigEndian,
+                                        FieldRole::HexLittleEndian};
 
 inline constexpr std::size_t kHexDigitCount = 16;
 

@@ -81,12 +81,15 @@ FieldText ShownForm(FieldRole role, std::int64_t value) {
 }
 
 void Commit(FieldRole role, const EntryFields& fields, std::int64_t& currentValue) {
+  // In the order of kFieldRoles.
   EntryField* const byRole[] = {&fields.dec, &fields.hex, &fields.hexLittleEndian};
   EntryField& committed = *byRole[static_cast<int>(role)];
   const FieldReading reading = ReadField(role, committed);
   currentValue = reading.value;
-  for (const FieldRole other : {FieldRole::Decimal, FieldRole::HexBigEndian, FieldRole::HexLittleEndian}) {
-    if (other != role) byRole[static_cast<int>(other)]->ReplaceContent(ShownForm(other, currentValue));
+  for (const FieldRole other : kFieldRoles) {
+    if (other != role) {
+      byRole[static_cast<int>(other)]->ReplaceContent(ShownForm(other, currentValue));
+    }
   }
   committed.SelectWholeContent();
   if (reading.rejected) committed.MarkRejected(RejectionNote(role));

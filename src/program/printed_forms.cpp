@@ -75,7 +75,7 @@ PrintedForms PrintForms(const FieldText& text) {
   const FieldReading reading = ReadDecimalText(text);
   if (reading.rejected) return {2, {}, "byteloom: " + Quoted(text) + " is not a decimal number\n"};
   std::string lines;
-  for (const FieldRole role : {FieldRole::Decimal, FieldRole::HexBigEndian, FieldRole::HexLittleEndian}) {
+  for (const FieldRole role : kFieldRoles) {
     lines += Narrow(ShownForm(role, reading.value)) + '\n';
   }
   return {0, lines, {}};
