@@ -53,14 +53,27 @@ INI
   done
 }
 
-# weston_window_size: prints "WIDTH HEIGHT" of what is drawn on the black
-# background (the program's window), from a fresh screenshot.
-weston_window_size() {
+# _weston_shot: sets weston_shot to a fresh screenshot of the whole output.
+_weston_shot() {
   local shots=$owned_scratch/shots
   rm -rf "$shots"
   mkdir -p "$shots"
   (cd "$shots" && timeout 10 weston-screenshooter) >/dev/null 2>&1 || return 1
   local shot=("$shots"/*.png)
   [[ -f ${shot[0]} ]] || return 1
-  convert "${shot[0]}" -trim -format '%w %h' info: 2>/dev/null
+  weston_shot=${shot[0]}
+}
+
+# weston_window_size: prints "WIDTH HEIGHT" of what is drawn on the black
+# background (the program's window), from a fresh screenshot.
+weston_window_size() {
+  _weston_shot || return 1
+  convert "$weston_shot" -trim -format '%w %h' info: 2>/dev/null
+}
+
+# weston_screen_empty: whether a fresh screenshot shows the background alone,
+# so that no window of an earlier program is left to be measured with the next.
+weston_screen_empty() {
+  _weston_shot || return 1
+  [[ $(convert "$weston_shot" -format '%k' info: 2>/dev/null) == 1 ]]
 }

@@ -57,60 +57,71 @@ mkdir -m 700 "$scratch/runtime"
 start_group program_pid env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" \
   XDG_RUNTIME_DIR="$scratch/runtime" ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}" \
   "$program" >"$scratch/program.log" 2>&1
-find_window "$program_pid" '^Byteloom$'
+if ! find_window "$program_pid" '^Byteloom$'; then
+  fail "start" "waited 30 s; no window titled Byteloom appeared"
+  exit 1
+fi
 
-# The frame known and the window at rest (the program places it once more
-# when the window manager has framed it).
-_last_place=""
-_window_at_rest() {
-  read_frame_extents || return 1
-  read_client_geometry
-  local place="$client_x,$client_y,$client_width,$client_height,$frame_left,$frame_top"
-  [[ $place == "$_last_place" ]] && return 0
-  _last_place=$place
-  return 1
-}
-window_at_rest() {
-  _last_place=""
-  wait_until 100 _window_at_rest && sleep 0.3 && wait_until 100 _window_at_rest
+# read_window: reads the frame and the client area; false while the window
+# manager has not framed the window yet.
+read_window() {
+  read_frame_extents && read_client_geometry
 }
 
-# Checks that the whole frame lies on the screen and has moved no further than
+# Sets frame_box and frame_on_screen / frame_moved_least (yes or no): whether
+# the whole frame lies on the screen, and whether it moved no further than
 # needed: along each axis it stays at the layout's place or touches the
 # screen's far edge (within the toolkit's rounding at fractional scales).
-check_frame_on_screen() {
+judge_frame() {
   local left=$((client_x - frame_left)) top=$((client_y - frame_top))
   local right=$((client_x + client_width + frame_right))
   local bottom=$((client_y + client_height + frame_bottom))
-  if ((left >= 0 && top >= 0 && right <= screen_width && bottom <= screen_height)); then
-    pass "$1: the frame ($left,$top)-($right,$bottom) lies on the ${screen_width}x${screen_height} screen"
-  else
-    fail "$1: the frame lies on the ${screen_width}x${screen_height} screen" \
-      "it spans ($left,$top)-($right,$bottom)"
-  fi
-  local slack
+  local slack wanted_left wanted_top
   slack=$(native 1)
-  local wanted_left wanted_top
   wanted_left=$(native "$layout_left")
   wanted_top=$(native "$layout_top")
+  frame_box="($left,$top)-($right,$bottom)"
+  frame_wanted="$wanted_left,$wanted_top"
+  frame_on_screen=no frame_moved_least=no
+  ((left >= 0 && top >= 0 && right <= screen_width && bottom <= screen_height)) &&
+    frame_on_screen=yes
   if ((left == wanted_left || (left < wanted_left && right >= screen_width - slack))) &&
     ((top == wanted_top || (top < wanted_top && bottom >= screen_height - slack))); then
-    pass "$1: moved no further than needed"
-  else
-    fail "$1: moved no further than needed" \
-      "frame at $left,$top, wanted $wanted_left,$wanted_top, far edges $right,$bottom"
+    frame_moved_least=yes
   fi
+  return 0
+}
+
+# The program places the window once more when the window manager has framed
+# it, so the first frame seen may not be the last: wait for the place wanted.
+_placed_as_wanted() {
+  read_window || return 1
+  judge_frame
+  [[ $client_width,$client_height == "$(native "$layout_client_width"),$(native "$layout_client_height")" &&
+    $frame_on_screen == yes && $frame_moved_least == yes ]]
 }
 
 check_placement() {
-  if ! window_at_rest; then
-    fail "start" "the window did not come to rest with a frame"
-    return
+  if ! wait_until 200 _placed_as_wanted; then
+    if ! read_window; then
+      fail "start" "waited 10 s; the window manager never framed the window"
+      return
+    fi
+    judge_frame
   fi
   expect_equal "client area at scale $scale" \
     "$(native "$layout_client_width")x$(native "$layout_client_height")" \
     "${client_width}x${client_height}"
-  check_frame_on_screen "at start"
+  if [[ $frame_on_screen == yes ]]; then
+    pass "at start: the frame $frame_box lies on the ${screen_width}x${screen_height} screen"
+  else
+    fail "at start: the frame lies on the ${screen_width}x${screen_height} screen" "it spans $frame_box"
+  fi
+  if [[ $frame_moved_least == yes ]]; then
+    pass "at start: moved no further than needed"
+  else
+    fail "at start: moved no further than needed" "frame $frame_box, wanted at $frame_wanted"
+  fi
 }
 
 click_about() {
@@ -120,18 +131,21 @@ click_about() {
   click_at "$x" "$y"
 }
 
+# window_is HEIGHT CORNER WIDTH: whether the client area has that height, its
+# corner and its width.
+window_is() {
+  read_window && [[ $client_height == "$1" && $client_x,$client_y == "$2" && $client_width == "$3" ]]
+}
+
 # expect_height_only NAME HEIGHT: waits for the client height and checks that
 # nothing else of the window changed.
 expect_height_only() {
-  local before="$client_x,$client_y $client_width"
-  if wait_until 400 client_height_is "$(native "$2")"; then
-    pass "$1: client height $(native "$2")"
-  else
-    fail "$1: client height $(native "$2")" "height $client_height"
-  fi
-  window_at_rest || true
-  expect_equal "$1: client width stays" "${before#* }" "$client_width"
-  expect_equal "$1: client corner stays" "${before% *}" "$client_x,$client_y"
+  local corner="$client_x,$client_y" width=$client_width height
+  height=$(native "$2")
+  wait_until 400 window_is "$height" "$corner" "$width" || true
+  expect_equal "$1: client height $height" "$height" "$client_height"
+  expect_equal "$1: client width stays" "$width" "$client_width"
+  expect_equal "$1: client corner stays" "$corner" "$client_x,$client_y"
 }
 
 check_placement

@@ -84,7 +84,10 @@ start_program() {
     fail "start" "no window titled Byteloom appeared"
     return 1
   fi
-  wait_until 200 window_is_active
+  if ! wait_until 200 window_is_active; then
+    fail "start" "the window did not become the active window within 10 s"
+    return 1
+  fi
 }
 
 start_program

@@ -60,6 +60,9 @@ _window_drawn() {
 _window_drawn_height_is() {
   _window_drawn && ((drawn_height == $1))
 }
+_window_framed() {
+  _window_drawn && ((drawn_width > layout_client_width && drawn_height > layout_client_height))
+}
 
 # maps_plugin PID: whether the process has Qt's EGL client-buffer plug-in loaded.
 maps_plugin() {
@@ -75,13 +78,14 @@ started_s=$SECONDS
 start_on_wayland program.log
 if wait_until $((fold_s * 10)) _window_drawn && ((SECONDS - started_s < fold_s)); then
   pass "start: the window shows"
-  start_width=$drawn_width start_height=$drawn_height
-  if ((start_width > layout_client_width && start_height > layout_client_height)); then
-    pass "start: the window has its frame and title bar (${start_width}x${start_height})"
+  # The toolkit may draw the client area a frame or two before its decorations.
+  if wait_until 40 _window_framed; then
+    pass "start: the window has its frame and title bar (${drawn_width}x${drawn_height})"
   else
     fail "start: the window has its frame and title bar" \
-      "${start_width}x${start_height} is the bare client area"
+      "waited for it; still drawn ${drawn_width}x${drawn_height}, the bare client area"
   fi
+  start_width=$drawn_width start_height=$drawn_height
   if wait_until $(((fold_s + 20) * 10)) _window_drawn_height_is $((start_height - fold_change)); then
     pass "fold: the window is $fold_change px lower after ten seconds"
   else
@@ -90,7 +94,8 @@ if wait_until $((fold_s * 10)) _window_drawn && ((SECONDS - started_s < fold_s))
   fi
   expect_equal "fold: the width stays" "$start_width" "$drawn_width"
 else
-  fail "start: the window shows" "nothing drawn in $fold_s s (drawn: ${drawn_width:-}x${drawn_height:-})"
+  fail "start: the window shows" \
+    "waited $fold_s s for a window at least ${layout_client_width}x${layout_folded_height}; drawn: ${drawn_width:-none}x${drawn_height:-}"
 fi
 if grep -q . "$scratch/program.log"; then
   fail "quiet start" "the program wrote: $(head -c 300 "$scratch/program.log")"
@@ -99,6 +104,13 @@ else
 fi
 stop_groups
 
+# The ended program's window can stay on the screen a little after its
+# process has gone; the next window is measured alone once the screen is empty.
+if ! wait_until 100 weston_screen_empty; then
+  fail "the first window leaves the screen" "something is still drawn on the background"
+  exit 1
+fi
+
 # Without client buffers, as a user may choose: no EGL, and no frame of the
 # toolkit's either.
 start_on_wayland chosen.log QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=none
@@ -106,7 +118,8 @@ if wait_until 100 _window_drawn; then
   expect_equal "the user's choice: the bare client area" \
     "${layout_client_width}x${layout_client_height}" "${drawn_width}x${drawn_height}"
 else
-  fail "the user's choice: the window shows" "nothing drawn"
+  fail "the user's choice: the window shows" \
+    "waited for a window at least ${layout_client_width}x${layout_folded_height}; drawn: ${drawn_width:-none}x${drawn_height:-}"
 fi
 if is_running "$program_pid" && ! maps_plugin "$program_pid"; then
   pass "the user's choice: no EGL client buffers"

@@ -3,15 +3,26 @@
 # direction indicator, the contact panel that folds away and the panel button,
 # and closing.
 
+# frame_corner_is X,Y: whether the window manager has framed the window and
+# the frame's top-left corner is at X,Y (the program places the window again
+# once it is framed, so the corner may settle a moment after the window shows).
+frame_corner_is() {
+  read_frame_extents || return 1
+  read_client_geometry
+  frame_corner="$((client_x - frame_left)),$((client_y - frame_top))"
+  [[ $frame_corner == "$1" ]]
+}
+
 check_window_at_start() {
   read_client_geometry
   expect_equal "window: client area ${layout_client_width}x${layout_client_height} at start" \
     "${layout_client_width}x${layout_client_height}" "${client_width}x${client_height}"
-  if wait_until 100 read_frame_extents; then
-    expect_equal "window: frame's top-left corner at $layout_left,$layout_top" \
-      "$layout_left,$layout_top" "$((client_x - frame_left)),$((client_y - frame_top))"
+  frame_corner="no _NET_FRAME_EXTENTS"
+  if wait_until 100 frame_corner_is "$layout_left,$layout_top"; then
+    pass "window: frame's top-left corner at $layout_left,$layout_top"
   else
-    fail "window: frame's top-left corner at $layout_left,$layout_top" "no _NET_FRAME_EXTENTS"
+    fail "window: frame's top-left corner at $layout_left,$layout_top" \
+      "waited 5 s; the corner is at $frame_corner"
   fi
   read_size_hints
   expect_equal "window: fixed size (minimum = maximum = client area)" \
