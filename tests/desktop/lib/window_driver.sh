@@ -41,8 +41,10 @@ window_is_active() {
 
 # --- pointer and keys ------------------------------------------------------
 
+# A press and a release: xdotool's own click command waits a tenth of a second
+# after every click, which adds up to a quarter of the day's run time.
 click_at() {
-  xdotool mousemove --window "$window" "$1" "$2" click 1
+  xdotool mousemove --window "$window" "$1" "$2" mousedown 1 mouseup 1
 }
 
 double_click_at() {
