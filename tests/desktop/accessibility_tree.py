@@ -276,8 +276,11 @@ def check_indicator_follows_typing(tree, events):
                  tree.indicator().name)
     check("that name is announced too", wait_until(5, lambda: events.heard(TYPED_HEXADECIMAL)))
     xdotool("key", "Return")
-    # "a" widened to 16 digits in front: 000000000000000a.
-    wait_until(5, lambda: text_of(tree.named(FIELD_NAMES[0], pyatspi.ROLE_TEXT)) == "10")
+    # "a" widened to 16 digits in front: 000000000000000a. The cell checks that
+    # follow need this commit done.
+    check("Enter converted the hexadecimal a to 10",
+          wait_until(5, lambda: text_of(tree.named(FIELD_NAMES[0], pyatspi.ROLE_TEXT)) == "10"),
+          "the decimal field did not read 10 within 5 s")
 
 
 # Cell, action, field, selected text; the fields hold 000000000000000a and

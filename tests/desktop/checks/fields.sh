@@ -14,9 +14,7 @@ check_first_number() {
   read_field edtHexLittleEndian
   expect_equal "first number: edtHexLittleEndian shows FF00000000000000" FF00000000000000 "$copied"
   # These copies show that the click on the hidden panel button has been handled.
-  read_client_geometry
-  expect_equal "panel button: a click on its place before the fold does nothing" \
-    "$layout_client_height" "$client_height"
+  check_hidden_panel_button_did_nothing
 }
 
 # Rows: FIELD TYPED (or "(empty)") then what edtDec, edtHex and

@@ -74,6 +74,34 @@ check_indicator() {
   fi
 }
 
+# Sets first_height_change_ms to when the fold watcher first saw the client
+# height change (milliseconds after start), or to "none".
+read_first_height_change() {
+  first_height_change_ms=$(cat "$scratch/folded_after_ms" 2>/dev/null || echo none)
+}
+
+first_height_change_known() {
+  read_first_height_change
+  [[ $first_height_change_ms != none ]]
+}
+
+# Needs the click on the hidden panel button handled. On a busy machine the
+# timer's fold may already have come; then the height's first change must be
+# the fold's, not the click's.
+check_hidden_panel_button_did_nothing() {
+  local name="panel button: a click on its place before the fold does nothing"
+  read_client_geometry
+  if [[ $client_height == "$layout_client_height" ]]; then
+    pass "$name"
+  elif ! wait_until 100 first_height_change_known; then
+    fail "$name" "height $client_height, and the fold watcher saw no change within 5 s"
+  elif ((first_height_change_ms >= layout_fold_delay_ms)); then
+    pass "$name (the timer has folded the panel since, $first_height_change_ms ms after start)"
+  else
+    fail "$name" "the client height changed $first_height_change_ms ms after start, before the fold"
+  fi
+}
+
 # panel_button_to HEIGHT ORDINAL: clicks the panel button, expects the client
 # height, then looks at the button with the pointer off it.
 panel_button_to() {
@@ -95,7 +123,8 @@ check_fold_and_panel_button() {
     fail "fold: client height $layout_folded_height after the timer" "height $client_height"
   fi
   local folded_after_ms
-  folded_after_ms=$(cat "$scratch/folded_after_ms" 2>/dev/null || echo none)
+  read_first_height_change
+  folded_after_ms=$first_height_change_ms
   if [[ $folded_after_ms =~ ^[0-9]+$ ]] && ((folded_after_ms >= layout_fold_delay_ms)); then
     pass "fold: not before $layout_fold_delay_ms ms after start"
   else
