@@ -57,7 +57,10 @@ LineField::LineField(QWidget* parent) : QLineEdit(parent), focusedPalette_(palet
   setFrame(false);
   // QLineEdit keeps 2 px of its own on either side; the text starts at the
   // field's left edge so that 16 digits of 7 px fill the 113 px field unscrolled.
-  setTextMargins(-kLineEditInnerMargin, 0, -kLineEditInnerMargin, 0);
+  // It also counts a pixel for the caret behind the text: with one pixel more on
+  // the right, the 16 digits fit, and a text that fits is always drawn from its
+  // first character, whatever the field scrolled to for a wider text before.
+  setTextMargins(-kLineEditInnerMargin, 0, -kLineEditInnerMargin - 1, 0);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);  // as the labels' text, not centred
   setAcceptDrops(false);
   connect(this, &QLineEdit::textChanged, this, &LineField::ClearRejection);
