@@ -1,6 +1,7 @@
 // A dock, as a panel or task bar is: a window along one edge of the screen
 // that reserves that strip (_NET_WM_STRUT and _NET_WM_STRUT_PARTIAL), so that
-// the window manager takes it out of the work area. It stays until it is ended.
+// the window manager takes it out of the work area. It stays until it is ended,
+// and fails when no window manager takes it on within ten seconds.
 // Usage: dock_window left|right|top|bottom SIZE
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -8,6 +9,32 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include <unistd.h>
+
+namespace {
+
+// Whether the window manager lists `window` among the windows it manages.
+bool IsManaged(Display* display, Window window) {
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long left = 0;
+  unsigned char* data = nullptr;
+  const Atom clients = XInternAtom(display, "_NET_CLIENT_LIST", False);
+  if (XGetWindowProperty(display, DefaultRootWindow(display), clients, 0, 4096, False, XA_WINDOW,
+                         &type, &format, &count, &left, &data) != Success) {
+    return false;
+  }
+  bool found = false;
+  for (unsigned long i = 0; data != nullptr && format == 32 && i < count; ++i) {
+    found = found || reinterpret_cast<const Window*>(data)[i] == window;
+  }
+  if (data != nullptr) XFree(data);
+  return found;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   const char* sides[] = {"left", "right", "top", "bottom"};
@@ -52,6 +79,19 @@ int main(int argc, char** argv) {
                   PropModeReplace, reinterpret_cast<const unsigned char*>(strut), 4);
   XMapWindow(display, dock);
   XFlush(display);
+  // A window manager still starting may let a map pass unmanaged: map again.
+  for (int tries = 1; !IsManaged(display, dock); ++tries) {
+    if (tries == 200) {
+      std::fputs("dock_window: no window manager took the dock on\n", stderr);
+      return 1;
+    }
+    if (tries % 20 == 0) {
+      XUnmapWindow(display, dock);
+      XMapWindow(display, dock);
+      XFlush(display);
+    }
+    usleep(50 * 1000);
+  }
   for (;;) {
     XEvent event;
     XNextEvent(display, &event);

@@ -149,7 +149,8 @@ check_invisible_pastes() {
   local pasted expected
   while IFS='|' read -r pasted expected; do
     click edtDec
-    press BackSpace
+    # The whole text, whatever a click that came soon after the last one selected.
+    press End shift+Home BackSpace
     serve_clipboard "$(printf '%b' "$pasted")"$'\n'
     press shift+Insert
     click edtDec
