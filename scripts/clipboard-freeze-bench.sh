@@ -7,6 +7,7 @@
 # the first of them until the window handled the keys typed behind the paste.
 # Usage: clipboard-freeze-bench.sh [-r ROUNDS] [PROGRAM [LAYOUT_POINTS SILENT_CLIPBOARD_OWNER]]
 # The three programs default to those of build-test.
+# shellcheck disable=SC2154 # globals that the sourced helpers set
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/lib/xvfb.sh"
