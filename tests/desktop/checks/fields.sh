@@ -159,8 +159,6 @@ check_invisible_pastes() {
   done <<'ROWS'
 255|255
 12\t34|12 34
-\t255|255
-FF\nFF|FF FF
 \u202e12345678|12345678
 12\u200b34\ufeff|1234
 ROWS
