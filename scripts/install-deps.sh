@@ -15,7 +15,7 @@ if [[ ${1:-test} == test ]]; then
   packages+=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
-    xvfb openbox xdotool xclip x11-utils imagemagick
+    xvfb openbox xdotool xclip x11-utils imagemagick libx11-dev
     desktop-file-utils appstream
     weston qt6-wayland
     at-spi2-core dbus python3-pyatspi qt6-gtk-platformtheme

@@ -43,6 +43,10 @@ bool IsDroppedFromPaste(char32_t code) {
   return false;
 }
 
+bool IsPasteSeparator(char32_t code) {
+  return (code >= 0x09 && code <= 0x0D) || code == 0x85 || code == 0x2028 || code == 0x2029;
+}
+
 std::size_t PasteRoom(const EditTarget& target) {
   return InsertableLength(target.text.size(), target.selectionLength, target.maxLength,
                           target.maxLength);
@@ -57,7 +61,17 @@ class PasteCollector {
 
   // Takes one character; false once nothing more fits.
   bool Take(char32_t code) {
+    if (IsPasteSeparator(code)) {
+      // Only a character behind the run shows it: trailing separators never do.
+      separated_ = !kept_.empty();
+      return true;
+    }
     if (IsDroppedFromPaste(code)) return true;
+    if (separated_) {
+      separated_ = false;
+      kept_ += u' ';
+      if (kept_.size() == room_) return false;
+    }
     const std::size_t width = code > 0xFFFF ? 2 : 1;
     if (kept_.size() + width > room_) return false;
     if (width == 2) {
@@ -74,6 +88,7 @@ class PasteCollector {
  private:
   std::size_t room_;
   FieldText kept_;
+  bool separated_ = false;  // a run of separators stands between kept_ and what comes
 };
 
 constexpr char32_t kReplacementCharacter = 0xFFFD;

@@ -58,11 +58,20 @@ std::optional<Edit> TypingEdit(const EditTarget& target, KeyCode key);
 // surrogate pair, which is no character at all.
 bool IsDroppedFromPaste(char32_t code);
 
+// The characters among those dropped that part one copied value from the next:
+// tabs and line breaks (CR, LF, VT, FF, NEL, the line and paragraph separators).
+// At the ends of a paste they are what a copied line brings along and go; inside
+// it each run of them stands for one space, so that two numbers are never joined
+// into one that the field would accept.
+bool IsPasteSeparator(char32_t code);
+
 // How many units a paste may still put into the field.
 std::size_t PasteRoom(const EditTarget& target);
 
 // What a field with `room` units left takes of a pasted text: the dropped
-// characters taken out, the rest cut to `room` without splitting a character.
+// characters taken out, separators at either end too, each run of them inside
+// the text made one space, and the rest cut to `room` without splitting a
+// character.
 // The text is read only as far as that needs, however long it is.
 FieldText PastableText(std::u16string_view pasted, std::size_t room);
 // The same for text in UTF-8, as the clipboard carries it; a byte that is not

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "checked_output.h"
 #include "printed_forms.h"
 
 namespace byteloom {
@@ -46,6 +47,11 @@ std::optional<int> RunWindowlessOptions(int argc, char** argv) {
   // The toolkit's own options (-platform...) are still here, so an error
   // counts only beside --print; the window's start reports the rest.
   const bool parsed = parser.parse(arguments);
+  const bool windowless = parser.isSet(QStringLiteral("help")) ||
+                          parser.isSet(QStringLiteral("help-all")) ||
+                          parser.isSet(QStringLiteral("version")) || parser.isSet(kPrint);
+  if (!windowless) return std::nullopt;
+  CheckOutputAtExit();
   if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
     // The help names the program and lists the toolkit's options from a core application,
     // which needs no display.
@@ -54,14 +60,12 @@ std::optional<int> RunWindowlessOptions(int argc, char** argv) {
     parser.process(core);
   }
   if (parser.isSet(QStringLiteral("version"))) parser.showVersion();
-  if (parser.isSet(kPrint)) {
-    if (!parsed) {
-      std::fprintf(stderr, "byteloom: %s\n", qPrintable(parser.errorText()));
-      return 2;
-    }
-    return Print(parser.value(kPrint));
+  // Only --print is left: the help and the version end the program.
+  if (!parsed) {
+    std::fprintf(stderr, "byteloom: %s\n", qPrintable(parser.errorText()));
+    return 2;
   }
-  return std::nullopt;
+  return Print(parser.value(kPrint));
 }
 
 void RejectUnknownOptions(const QCoreApplication& application) {

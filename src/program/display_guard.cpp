@@ -35,8 +35,10 @@ DisplayGuard::DisplayGuard() : previous_(qInstallMessageHandler(&DisplayGuard::H
 DisplayGuard::~DisplayGuard() {
   qInstallMessageHandler(previous_);
   for (const HeldMessage& message : held_) {
-    const QByteArray category = message.category.toUtf8();
-    const QMessageLogContext context(nullptr, 0, nullptr, category.constData());
+    // A message without a category goes on without one: an empty name would
+    // still be printed, as ": " in front of the text.
+    const QMessageLogContext context(
+        nullptr, 0, nullptr, message.category.isEmpty() ? nullptr : message.category.constData());
     qt_message_output(message.type, context, message.text);
   }
   held_.clear();
@@ -44,7 +46,7 @@ DisplayGuard::~DisplayGuard() {
 
 void DisplayGuard::Hold(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (type != QtFatalMsg) {
-    held_.push_back({type, QString::fromUtf8(context.category), message});
+    held_.push_back({type, QByteArray(context.category), message});
     return;
   }
   std::fprintf(stderr,

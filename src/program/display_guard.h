@@ -5,8 +5,9 @@
 // on such a failure it says plainly which display was tried and exits 1.
 #pragma once
 
-#include <QtGlobal>
+#include <QByteArray>
 #include <QString>
+#include <QtGlobal>
 
 #include <vector>
 
@@ -28,7 +29,7 @@ class DisplayGuard {
 
   struct HeldMessage {
     QtMsgType type;
-    QString category;
+    QByteArray category;  // null for a message without one
     QString text;
   };
   static std::vector<HeldMessage> held_;

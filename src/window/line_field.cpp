@@ -8,12 +8,11 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QMimeData>
 #include <QMouseEvent>
 
 #include <algorithm>
-#include <string_view>
 
+#include "clipboard_text.h"
 #include "key_character.h"
 
 namespace byteloom {
@@ -43,21 +42,16 @@ QKeySequence WorkingShortcut(const QString& caption) {
   return {};
 }
 
-// The clipboard's text as the UTF-8 bytes its owner sent, where it offers
-// them as "text/plain;charset=utf-8" (GTK and Qt programs, every Wayland
-// client): Qt hands those over as they are. Plain "text/plain" is decoded into
-// a QString first, twice the bytes again, for a field that keeps 20 characters.
-QByteArray ClipboardUtf8(const QMimeData& data) {
-  return data.data(QStringLiteral("text/plain;charset=utf-8"));
-}
-
 }  // namespace
 
 LineField::LineField(QWidget* parent) : QLineEdit(parent), focusedPalette_(palette()) {
   setFrame(false);
   // QLineEdit keeps 2 px of its own on either side; the text starts at the
   // field's left edge so that 16 digits of 7 px fill the 113 px field unscrolled.
-  setTextMargins(-kLineEditInnerMargin, 0, -kLineEditInnerMargin, 0);
+  // It also counts a pixel for the caret behind the text: with one pixel more on
+  // the right, the 16 digits fit, and a text that fits is always drawn from its
+  // first character, whatever the field scrolled to for a wider text before.
+  setTextMargins(-kLineEditInnerMargin, 0, -kLineEditInnerMargin - 1, 0);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);  // as the labels' text, not centred
   setAcceptDrops(false);
   connect(this, &QLineEdit::textChanged, this, &LineField::ClearRejection);
@@ -110,17 +104,7 @@ void LineField::PasteFrom(QClipboard::Mode mode) {
   if (data == nullptr) return;
   const FieldText content = FieldContent();
   const EditTarget target = Target(content);
-  const QByteArray utf8 = ClipboardUtf8(*data);
-  FieldText pastable;
-  if (!utf8.isEmpty()) {
-    pastable = PastableTextFromUtf8(std::string_view(utf8.constData(), utf8.size()), PasteRoom(target));
-  } else if (data->hasText()) {
-    const QString text = data->text();
-    pastable = PastableText(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
-                                                static_cast<std::size_t>(text.size())),
-                            PasteRoom(target));
-  }
-  Apply(PasteEdit(target, pastable));
+  Apply(PasteEdit(target, ClipboardPastable(*data, PasteRoom(target))));
 }
 
 void LineField::MarkRejected(const FieldText& note) {

@@ -3,11 +3,15 @@
 # real window manager, on screens where the window's place from the layout
 # would leave part of it off the screen, and at fractional scales.
 #
-# Usage: placement.sh PROGRAM LAYOUT_POINTS CASE
+# Usage: placement.sh PROGRAM LAYOUT_POINTS CASE [DOCK_WINDOW]
 #   small-screen   an 800x600 screen: the whole frame moved just onto it
 #   scale-2        a 1280x1024 screen at QT_SCALE_FACTOR=2: likewise
 #   fold-scale-1.5 a 1280x1024 screen at QT_SCALE_FACTOR=1.5: the fold and
 #                  the panel button change the height only
+#   dock-right     a 1280x1024 screen with a 500 px dock along its right edge
+#                  (DOCK_WINDOW makes it), over the window's place: the whole
+#                  frame moved just clear of the dock
+#   dock-top       likewise with a 400 px dock along the top edge
 # Prints one line per check and "N passed, M failed"; fails on any failure.
 # shellcheck disable=SC2154 # globals that the sourced helpers set
 set -Eeuo pipefail
@@ -24,11 +28,29 @@ source "$here/lib/wait_until.sh"
 source "$here/lib/processes.sh"
 source "$here/lib/window_driver.sh"
 
+dock_side="" dock_size=0
 case $case_name in
   small-screen) screen_width=800 screen_height=600 scale=1 ;;
   scale-2) screen_width=1280 screen_height=1024 scale=2 ;;
   fold-scale-1.5) screen_width=1280 screen_height=1024 scale=1.5 ;;
-  *) echo "usage: $0 PROGRAM LAYOUT_POINTS small-screen|scale-2|fold-scale-1.5" >&2; exit 2 ;;
+  dock-right) screen_width=1280 screen_height=1024 scale=1 dock_side=right dock_size=500 ;;
+  dock-top) screen_width=1280 screen_height=1024 scale=1 dock_side=top dock_size=400 ;;
+  *)
+    echo "usage: $0 PROGRAM LAYOUT_POINTS small-screen|scale-2|fold-scale-1.5|dock-right|dock-top" \
+      "[DOCK_WINDOW]" >&2
+    exit 2
+    ;;
+esac
+dock_tool=${4:-}
+if [[ -n $dock_side && ! -x $dock_tool ]]; then
+  echo "placement.sh: $case_name needs the dock_window program" >&2
+  exit 2
+fi
+# The area the frame must lie in: the screen less what a dock reserves.
+area_left=0 area_top=0 area_right=$screen_width area_bottom=$screen_height
+case $dock_side in
+  right) area_right=$((screen_width - dock_size)) ;;
+  top) area_top=$dock_size ;;
 esac
 
 scratch=$(mktemp -d)
@@ -53,6 +75,19 @@ load_layout "$layout_tool"
 # native PIXELS: logical pixels at the scale, rounded as the toolkit rounds sizes.
 native() { awk -v v="$1" -v s="$scale" 'BEGIN { printf "%d", v * s + 0.5 }'; }
 
+# The window manager has taken the dock's strip out of the work area.
+work_area_is_reserved() {
+  [[ $(xprop -root _NET_WORKAREA) == *"= $area_left, $area_top, $((area_right - area_left)), $((area_bottom - area_top))"* ]]
+}
+if [[ -n $dock_side ]]; then
+  start_group dock_pid "$dock_tool" "$dock_side" "$dock_size"
+  if ! wait_until 200 work_area_is_reserved; then
+    fail "dock" "the work area never left out the dock: $(xprop -root _NET_WORKAREA)"
+    exit 1
+  fi
+  pass "the dock reserves its strip: $(xprop -root _NET_WORKAREA)"
+fi
+
 mkdir -m 700 "$scratch/runtime"
 start_group program_pid env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" \
   XDG_RUNTIME_DIR="$scratch/runtime" ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}" \
@@ -68,10 +103,21 @@ read_window() {
   read_frame_extents && read_client_geometry
 }
 
-# Sets frame_box and frame_on_screen / frame_moved_least (yes or no): whether
-# the whole frame lies on the screen, and whether it moved no further than
-# needed: along each axis it stays at the layout's place or touches the
-# screen's far edge (within the toolkit's rounding at fractional scales).
+# moved_just_enough START END WANTED AREA_START AREA_END SLACK: along one axis,
+# the frame stays at its wanted place, or has moved back just far enough for
+# its end to reach the area's end, or forward just far enough for its start to
+# leave what lies before the area.
+moved_just_enough() {
+  local start=$1 end=$2 wanted=$3 area_start=$4 area_end=$5 slack=$6
+  ((start == wanted)) && return 0
+  ((start < wanted && end >= area_end - slack)) && return 0
+  ((start > wanted && start <= area_start + slack))
+}
+
+# Sets frame_box, frame_wanted, and frame_in_area / frame_moved_least (yes or
+# no): whether the whole frame lies in the area (the screen less any dock),
+# and whether it moved no further than needed (within the toolkit's rounding
+# at fractional scales).
 judge_frame() {
   local left=$((client_x - frame_left)) top=$((client_y - frame_top))
   local right=$((client_x + client_width + frame_right))
@@ -82,11 +128,11 @@ judge_frame() {
   wanted_top=$(native "$layout_top")
   frame_box="($left,$top)-($right,$bottom)"
   frame_wanted="$wanted_left,$wanted_top"
-  frame_on_screen=no frame_moved_least=no
-  ((left >= 0 && top >= 0 && right <= screen_width && bottom <= screen_height)) &&
-    frame_on_screen=yes
-  if ((left == wanted_left || (left < wanted_left && right >= screen_width - slack))) &&
-    ((top == wanted_top || (top < wanted_top && bottom >= screen_height - slack))); then
+  frame_in_area=no frame_moved_least=no
+  ((left >= area_left && top >= area_top && right <= area_right && bottom <= area_bottom)) &&
+    frame_in_area=yes
+  if moved_just_enough "$left" "$right" "$wanted_left" "$area_left" "$area_right" "$slack" &&
+    moved_just_enough "$top" "$bottom" "$wanted_top" "$area_top" "$area_bottom" "$slack"; then
     frame_moved_least=yes
   fi
   return 0
@@ -98,7 +144,7 @@ _placed_as_wanted() {
   read_window || return 1
   judge_frame
   [[ $client_width,$client_height == "$(native "$layout_client_width"),$(native "$layout_client_height")" &&
-    $frame_on_screen == yes && $frame_moved_least == yes ]]
+    $frame_in_area == yes && $frame_moved_least == yes ]]
 }
 
 check_placement() {
@@ -112,10 +158,11 @@ check_placement() {
   expect_equal "client area at scale $scale" \
     "$(native "$layout_client_width")x$(native "$layout_client_height")" \
     "${client_width}x${client_height}"
-  if [[ $frame_on_screen == yes ]]; then
-    pass "at start: the frame $frame_box lies on the ${screen_width}x${screen_height} screen"
+  local area="($area_left,$area_top)-($area_right,$area_bottom) of the ${screen_width}x${screen_height} screen"
+  if [[ $frame_in_area == yes ]]; then
+    pass "at start: the frame $frame_box lies in $area"
   else
-    fail "at start: the frame lies on the ${screen_width}x${screen_height} screen" "it spans $frame_box"
+    fail "at start: the frame lies in $area" "it spans $frame_box"
   fi
   if [[ $frame_moved_least == yes ]]; then
     pass "at start: moved no further than needed"

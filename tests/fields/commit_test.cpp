@@ -85,6 +85,11 @@ std::vector<CommitCase> CommitCases() {
        0},
       {"PastedCjkHexLe", HexLittleEndian, Pasted, u"\u4E2D1", u"0", kZeros, u"\u4E2D100000000000000",
        0},
+      // Two pasted lines show apart and commit as 0.
+      {"PastedTwoLinesDec", Decimal, Pasted, u"123\r\n456\r\n", u"123 456", kZeros, kZeros, 0},
+      {"PastedTwoLinesHex", HexBigEndian, Pasted, u"FF\nFF", u"0", u"00000000000FF FF", kZeros, 0},
+      {"PastedOneLineHexLe", HexLittleEndian, Pasted, u"FF\n", u"255", u"00000000000000FF",
+       u"FF00000000000000", 255},
       {"PastedDotlessIDec", Decimal, Pasted, u"\u0131", u"\u0131", kZeros, kZeros, 0},
       {"PastedFullWidthDigitsHex", HexBigEndian, Pasted, u"\uFF11\uFF12", u"0",
        u"00000000000000\uFF11\uFF12", kZeros, 0},
@@ -218,7 +223,14 @@ INSTANTIATE_TEST_SUITE_P(
                       RejectionCase{"HexDigits", FieldRole::HexBigEndian, u"fF", false},
                       RejectionCase{"HexSign", FieldRole::HexBigEndian, u"-5", true},
                       RejectionCase{"HexLeLetter", FieldRole::HexLittleEndian, u"1g", true},
-                      RejectionCase{"HexLePrefix", FieldRole::HexLittleEndian, u"0x1F", true}),
+                      RejectionCase{"HexLePrefix", FieldRole::HexLittleEndian, u"0x1F", true},
+                      // Two pasted lines are two numbers, never one.
+                      RejectionCase{"DecTwoLines", FieldRole::Decimal, u"-12\n34", true},
+                      RejectionCase{"DecTabbedCells", FieldRole::Decimal, u"12\t34", true},
+                      RejectionCase{"DecOneCopiedLine", FieldRole::Decimal, u"\t255\r\n", false},
+                      RejectionCase{"HexTwoLines", FieldRole::HexBigEndian, u"FF\nFF", true},
+                      RejectionCase{"HexLeTwoLines", FieldRole::HexLittleEndian, u"FF\r\nFF\r\n",
+                                    true}),
     [](const auto& info) { return info.param.name; });
 
 TEST(RejectionMarkSequenceTest, AnotherFieldsCommitClearsTheMarkByWritingTheText) {

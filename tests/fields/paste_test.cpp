@@ -87,9 +87,6 @@ INSTANTIATE_TEST_SUITE_P(
         PasteCase{"WholePairFits", 4, u"12", 2, 2, u"\U0001F600x", u"12\U0001F600"},
         // What would show one text while the field holds another is dropped.
         PasteCase{"NulDropped", 20, u"", 0, 0, FieldText(u"12\0" "34", 5), u"1234"},
-        PasteCase{"TabDropped", 20, u"", 0, 0, u"12\t34", u"1234"},
-        PasteCase{"TerminalLineBreakDropped", 20, u"", 0, 0, u"255\n", u"255"},
-        PasteCase{"WindowsLineBreakDropped", 20, u"", 0, 0, u"255\r\n", u"255"},
         PasteCase{"RightToLeftOverrideDropped", 20, u"", 0, 0, u"\u202E12345678", u"12345678"},
         PasteCase{"ZeroWidthSpaceDropped", 20, u"", 0, 0, u"12\u200B34", u"1234"},
         PasteCase{"ByteOrderMarkDropped", 20, u"", 0, 0, u"\uFEFF42", u"42"},
@@ -100,6 +97,62 @@ INSTANTIATE_TEST_SUITE_P(
         // Everything else stays as it was copied, to be judged at the commit.
         PasteCase{"CjkAndLettersKept", 20, u"", 0, 0, u"12\u4E2Dab \u00E9", u"12\u4E2Dab \u00E9"},
         PasteCase{"InnerSpacesKept", 20, u"", 0, 0, u" 1 2", u" 1 2"}),
+    [](const auto& info) { return info.param.name; });
+
+// Tabs and line breaks are what a copied line brings at its ends, but between
+// two values they part them: never joined into one number the field accepts.
+INSTANTIATE_TEST_SUITE_P(
+    Separators, PasteTest,
+    ::testing::Values(
+        PasteCase{"TerminalLineBreakDropped", 20, u"", 0, 0, u"255\n", u"255"},
+        PasteCase{"WindowsLineBreakDropped", 20, u"", 0, 0, u"255\r\n", u"255"},
+        PasteCase{"LeadingTabDropped", 20, u"", 0, 0, u"\t255", u"255"},
+        PasteCase{"BothEndsDropped", 20, u"", 0, 0, u"\r\n\t-42\t\r\n", u"-42"},
+        PasteCase{"SpacesAtTheEndsKept", 20, u"", 0, 0, u"\n 42 \n", u" 42 "},
+        PasteCase{"InnerTabIsASpace", 20, u"", 0, 0, u"12\t34", u"12 34"},
+        PasteCase{"InnerLineFeedIsASpace", 20, u"", 0, 0, u"-12\n34", u"-12 34"},
+        PasteCase{"HexLinesStayApart", 16, u"", 0, 0, u"FF\nFF", u"FF FF"},
+        PasteCase{"WindowsLinesOneSpaceEach", 20, u"", 0, 0, u"123\r\n456\r\n", u"123 456"},
+        PasteCase{"EveryRunOneSpace", 20, u"", 0, 0, u"1\t\t2\v\f3\r\r\n4", u"1 2 3 4"},
+        PasteCase{"UnicodeLineBreaks", 20, u"", 0, 0, u"1\u20282\u20293\u00854", u"1 2 3 4"},
+        PasteCase{"InvisibleInsideARunKeepsItOne", 20, u"", 0, 0, u"12\n\u200B\n34", u"12 34"},
+        PasteCase{"InvisibleBeforeTheFirstBreak", 20, u"", 0, 0, u"\u200B\n255", u"255"},
+        PasteCase{"NulDoesNotPart", 20, u"", 0, 0, FieldText(u"12\0" "34", 5), u"1234"},
+        // The space takes room like any character; the cut may leave it last.
+        PasteCase{"CutBehindTheSpace", 3, u"", 0, 0, u"12\n345", u"12 "},
+        PasteCase{"CutBeforeTheSpace", 2, u"", 0, 0, u"12\n345", u"12"},
+        PasteCase{"IntoTextAtTheCaret", 20, u"7", 1, 1, u"\n8\n9\n", u"78 9"}),
+    [](const auto& info) { return info.param.name; });
+
+struct SeparatorCase {
+  std::string name;
+  char32_t code;
+  bool separator;
+  friend void PrintTo(const SeparatorCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class SeparatorCharacterTest : public ::testing::TestWithParam<SeparatorCase> {};
+
+TEST_P(SeparatorCharacterTest, TabsAndLineBreaksPartValues) {
+  EXPECT_EQ(IsPasteSeparator(GetParam().code), GetParam().separator);
+  // Every separator is one of the characters a paste never keeps as it is.
+  if (GetParam().separator) {
+    EXPECT_TRUE(IsDroppedFromPaste(GetParam().code));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Characters, SeparatorCharacterTest,
+    ::testing::Values(SeparatorCase{"Tab", 0x09, true}, SeparatorCase{"LineFeed", 0x0A, true},
+                      SeparatorCase{"VerticalTab", 0x0B, true}, SeparatorCase{"FormFeed", 0x0C, true},
+                      SeparatorCase{"CarriageReturn", 0x0D, true},
+                      SeparatorCase{"NextLine", 0x85, true},
+                      SeparatorCase{"LineSeparator", 0x2028, true},
+                      SeparatorCase{"ParagraphSeparator", 0x2029, true},
+                      SeparatorCase{"Nul", 0x00, false}, SeparatorCase{"Backspace", 0x08, false},
+                      SeparatorCase{"ShiftOut", 0x0E, false}, SeparatorCase{"Space", 0x20, false},
+                      SeparatorCase{"ZeroWidthSpace", 0x200B, false},
+                      SeparatorCase{"NoBreakSpace", 0xA0, false}),
     [](const auto& info) { return info.param.name; });
 
 struct DroppedCase {
@@ -162,6 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
         Utf8Case{"Ascii", "255", 20, u"255"},
         Utf8Case{"CutToRoom", "0123456789ABCDEF01", 16, u"0123456789ABCDEF"},
         Utf8Case{"LineBreakDropped", "255\n", 20, u"255"},
+        Utf8Case{"InnerLineBreakIsASpace", "12\r\n34\r\n", 20, u"12 34"},
         Utf8Case{"TwoAndThreeByteCharacters", "\xC3\xA9\xE4\xB8\xAD", 20, u"\u00E9\u4E2D"},
         Utf8Case{"FourBytesAreAPair", "1\xF0\x9F\x98\x80", 20, u"1\U0001F600"},
         Utf8Case{"PairNeverSplitAtTheCut", "1\xF0\x9F\x98\x80", 2, u"1"},

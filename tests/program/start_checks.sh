@@ -4,7 +4,7 @@
 # cannot be reached. Each check runs the program with a clean environment
 # (no DISPLAY, no WAYLAND_DISPLAY, no QT_QPA_PLATFORM unless the check sets it).
 #
-# Usage: start_checks.sh PROGRAM command-line|unreachable-display
+# Usage: start_checks.sh PROGRAM command-line|failed-writes|unreachable-display
 # Prints one line per check and "N passed, M failed"; fails on any failure.
 set -uo pipefail
 
@@ -19,6 +19,9 @@ trap 'rm -rf "$scratch"' EXIT
 runtime=$scratch/runtime
 mkdir -m 0700 "$runtime"
 
+# Where run sends the program's standard output: a file, or "closed".
+into=$scratch/out
+
 # run ENV_ASSIGNMENTS... -- ARGUMENTS...: runs the program; sets status, out, err.
 run() {
   local assignments=()
@@ -27,8 +30,14 @@ run() {
     shift
   done
   shift
-  env -i PATH="$PATH" HOME="$scratch" XDG_RUNTIME_DIR="$runtime" "${assignments[@]}" \
-    timeout 20 "$program" "$@" >"$scratch/out" 2>"$scratch/err"
+  : >"$scratch/out"
+  if [[ $into == closed ]]; then
+    env -i PATH="$PATH" HOME="$scratch" XDG_RUNTIME_DIR="$runtime" "${assignments[@]}" \
+      timeout 20 "$program" "$@" >&- 2>"$scratch/err"
+  else
+    env -i PATH="$PATH" HOME="$scratch" XDG_RUNTIME_DIR="$runtime" "${assignments[@]}" \
+      timeout 20 "$program" "$@" >"$into" 2>"$scratch/err"
+  fi
   status=$?
   out=$(cat "$scratch/out")
   err=$(cat "$scratch/err")
@@ -92,6 +101,28 @@ command_line() {
   expect "--print without its text" 2 "^$" "^byteloom: Missing value after '--print'\.$"
 }
 
+# Every option that writes says so when the write fails, and never exits 0.
+failed_writes() {
+  local arguments target cause
+  for target in /dev/full closed; do
+    cause="No space left on device"
+    [[ $target == closed ]] && cause="Bad file descriptor"
+    for arguments in "--print 255" "--print -1" --help --help-all --version; do
+      into=$target
+      # shellcheck disable=SC2086 # the option and its text, split on purpose
+      run -- $arguments
+      into=$scratch/out
+      expect "$arguments into $target" 3 "^$" \
+        "^byteloom: the output could not be written: $cause$"
+    done
+  done
+  # A rejected text writes only to stderr: its status stays 2.
+  into=/dev/full
+  run -- --print 12a
+  into=$scratch/out
+  expect "--print a rejected text into /dev/full" 2 "^$" '^byteloom: "12a" is not a decimal number$'
+}
+
 # A display number with no X server behind it on this machine.
 free_display() {
   local n=99
@@ -120,8 +151,9 @@ unreachable_display() {
 
 case ${2:-} in
   command-line) command_line ;;
+  failed-writes) failed_writes ;;
   unreachable-display) unreachable_display ;;
-  *) echo "usage: $0 PROGRAM command-line|unreachable-display" >&2; exit 2 ;;
+  *) echo "usage: $0 PROGRAM command-line|failed-writes|unreachable-display" >&2; exit 2 ;;
 esac
 report_tally
 ((report_failed == 0))

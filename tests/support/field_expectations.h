@@ -64,19 +64,40 @@ inline bool ExpectedRejected(FieldRole role, const FieldText& widened) {
   return ParseInteger64(parsed, 0) == 0 && ParseInteger64(parsed, 1) == 1;
 }
 
+// Tabs and line breaks: what parts one copied value from the next.
+inline bool ExpectedSeparator(char32_t code) {
+  switch (code) {
+    case U'\t': case U'\n': case U'\v': case U'\f': case U'\r':
+    case 0x85: case 0x2028: case 0x2029:
+      return true;
+    default:
+      return false;
+  }
+}
+
 // What a field with `room` units left takes of a paste: the characters that
 // IsDroppedFromPaste names taken out (which ones is checked on its own by the
-// paste tests), the order kept, cut to `room` without splitting a character.
+// paste tests) except the separators, which go at both ends and shrink to one
+// space in each run inside; the order kept, cut to `room` without splitting a
+// character.
 inline FieldText ExpectedPaste(const FieldText& pasted, std::size_t room) {
   FieldText visible;
+  bool separated = false;
   for (std::size_t i = 0; i < pasted.size(); ++i) {
+    char32_t code = pasted[i];
+    std::size_t width = 1;
     if (IsHighSurrogate(pasted[i]) && i + 1 < pasted.size() && IsLowSurrogate(pasted[i + 1])) {
-      const char32_t code = 0x10000 + ((pasted[i] - 0xD800) << 10) + (pasted[i + 1] - 0xDC00);
-      if (!IsDroppedFromPaste(code)) visible += pasted.substr(i, 2);
-      ++i;
-    } else if (!IsDroppedFromPaste(pasted[i])) {
-      visible += pasted[i];
+      code = 0x10000 + ((pasted[i] - 0xD800) << 10) + (pasted[i + 1] - 0xDC00);
+      width = 2;
     }
+    if (ExpectedSeparator(code)) {
+      separated = true;
+    } else if (!IsDroppedFromPaste(code)) {
+      if (separated && !visible.empty()) visible += u' ';
+      separated = false;
+      visible += pasted.substr(i, width);
+    }
+    i += width - 1;
   }
   FieldText fitting = visible.substr(0, room);
   if (!fitting.empty() && fitting.size() < visible.size() && IsHighSurrogate(fitting.back())) {

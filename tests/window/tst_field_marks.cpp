@@ -106,9 +106,13 @@ void TestFieldMarks::pasteDropsWhatWouldNotShow_data() {
     QString expected;
   } rows[] = {
       {"NUL", "edtDec", QString::fromUtf16(u"12\u0000" "34", 5), "1234"},
-      {"tab", "edtDec", "12\t34", "1234"},
       {"CR", "edtHex", "ff\r", "ff"},
       {"LF from a terminal", "edtDec", "255\n", "255"},
+      {"tab and CRLF at the ends", "edtDec", "\t255\r\n", "255"},
+      // Between two values a run of breaks shows as one space: never one number.
+      {"tab between cells", "edtDec", "12\t34", "12 34"},
+      {"two lines", "edtHex", "FF\nFF", "FF FF"},
+      {"two CRLF lines", "edtDec", "123\r\n456\r\n", "123 456"},
       {"right-to-left override", "edtHex", QString::fromUtf16(u"\u202E12345678"), "12345678"},
       {"zero-width space", "edtDec", QString::fromUtf16(u"12\u200B34"), "1234"},
       {"byte-order mark", "edtHexLittleEndian", QString::fromUtf16(u"\uFEFFab"), "ab"},
@@ -171,6 +175,8 @@ void TestFieldMarks::rejectedTextIsMarkedUntilItChanges_data() {
   QTest::newRow("beyond the range, typed") << "edtDec" << "" << "9999999999999999999"
                                            << "The text is not a decimal number.";
   QTest::newRow("letters pasted") << "edtDec" << "12a" << "" << "The text is not a decimal number.";
+  QTest::newRow("two lines pasted") << "edtDec" << "-12\n34" << ""
+                                    << "The text is not a decimal number.";
   QTest::newRow("sign pasted into hex") << "edtHex" << "-5" << ""
                                         << "The text is not a hexadecimal number.";
   QTest::newRow("CJK pasted into little-endian") << "edtHexLittleEndian"

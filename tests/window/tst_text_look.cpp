@@ -13,6 +13,7 @@
 
 #include "form_fixture.h"
 #include "layout_text.h"
+#include "line_field.h"
 
 using byteloom::FromUtf8;
 using byteloom::testing::FormFixture;
@@ -25,6 +26,8 @@ struct Ink {
   std::vector<int> grays;
   std::optional<int> topRow;
   std::optional<int> bottomRow;
+  std::optional<int> leftColumn;
+  std::optional<int> rightColumn;
 
   // The mean gray (0 black, 255 white) of the darker half of the ink pixels.
   double darkerHalfMean() const {
@@ -53,6 +56,8 @@ Ink InkIn(const QImage& image, const QRect& region) {
       ink.grays.push_back(qGray(pixel));
       if (!ink.topRow) ink.topRow = y;
       ink.bottomRow = y;
+      ink.leftColumn = std::min(x, ink.leftColumn.value_or(x));
+      ink.rightColumn = std::max(x, ink.rightColumn.value_or(x));
     }
   }
   return ink;
@@ -89,8 +94,13 @@ class TestTextLook : public QObject {
   void fieldTextStartsOnItsLabelsRow_data();
   void fieldTextStartsOnItsLabelsRow();
   void webAddressIsUnderlinedInsideItsLabel();
+  void writtenTextShowsFromItsFirstCharacter_data();
+  void writtenTextShowsFromItsFirstCharacter();
 
  private:
+  byteloom::LineField& field(const QString& name) {
+    return static_cast<byteloom::LineField&>(component(name));
+  }
   QWidget& component(const QString& name) {
     auto* widget = form_->findChild<QWidget*>(name);
     if (widget == nullptr) qFatal("no component %s", qPrintable(name));
@@ -212,6 +222,55 @@ void TestTextLook::webAddressIsUnderlinedInsideItsLabel() {
   const Ink text = InkIn(image, QRect(0, 0, textWidth, lastRow));
   QVERIFY(text.grays.size() >= 50);
   QVERIFY(std::all_of(text.grays.begin(), text.grays.end(), [&](int gray) { return gray == qGray(linkBlue.rgb()); }));
+}
+
+void TestTextLook::writtenTextShowsFromItsFirstCharacter_data() {
+  QTest::addColumn<QString>("scrolled");   // the field that once held a text wider than itself
+  QTest::addColumn<QString>("committed");  // the field then typed in and committed
+  QTest::addColumn<QString>("typed");
+  QTest::newRow("big-endian, written by the decimal commit") << "edtHex" << "edtDec" << "255";
+  QTest::newRow("little-endian, written by the decimal commit")
+      << "edtHexLittleEndian" << "edtDec" << "-2";
+  QTest::newRow("decimal, written by the big-endian commit") << "edtDec" << "edtHex" << "ff";
+  QTest::newRow("big-endian, widened by its own commit") << "edtHex" << "edtHex" << "ff";
+  QTest::newRow("little-endian, widened by its own commit")
+      << "edtHexLittleEndian" << "edtHexLittleEndian" << "ff";
+}
+
+void TestTextLook::writtenTextShowsFromItsFirstCharacter() {
+  QFETCH(QString, scrolled);
+  QFETCH(QString, committed);
+  QFETCH(QString, typed);
+  byteloom::LineField& wide = field(scrolled);
+  wide.setFocus(Qt::MouseFocusReason);
+  // Wide characters up to the field's limit, with the caret at their end.
+  wide.PasteText(QString(static_cast<int>(wide.MaxInputLength()), QChar(0x4E2D)));
+  QVERIFY(wide.fontMetrics().horizontalAdvance(wide.text()) > wide.width());
+  Grab(wide);  // a field scrolls as it paints
+
+  byteloom::LineField& target = field(committed);
+  target.setFocus(Qt::TabFocusReason);
+  target.SelectWholeContent();  // as Tab does when the focus comes from elsewhere
+  QTest::keyClicks(&target, typed);
+  QTest::keyClick(&target, Qt::Key_Return);
+  QVERIFY(wide.text() != QString(static_cast<int>(wide.MaxInputLength()), QChar(0x4E2D)));
+  target.clearFocus();
+
+  // The same text in a field that never scrolled: where its ink lies.
+  byteloom::LineField fresh;
+  fresh.setFont(wide.font());
+  fresh.resize(wide.size());
+  fresh.ReplaceContent(wide.FieldContent());
+  const Ink expected = InkIn(Grab(fresh), fresh.rect());
+  const Ink shown = InkIn(Grab(wide), wide.rect());
+  QVERIFY(expected.leftColumn && shown.leftColumn);
+  QVERIFY2(shown.leftColumn == expected.leftColumn && shown.rightColumn == expected.rightColumn,
+           qPrintable(QStringLiteral("\"%1\" inked from x %2 to %3, unscrolled from %4 to %5")
+                          .arg(wide.text())
+                          .arg(*shown.leftColumn)
+                          .arg(*shown.rightColumn)
+                          .arg(*expected.leftColumn)
+                          .arg(*expected.rightColumn)));
 }
 
 BYTELOOM_GUI_TEST_MAIN(TestTextLook)

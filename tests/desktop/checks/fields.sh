@@ -141,12 +141,14 @@ check_platform_pastes() {
 }
 
 # A paste drops what would show one text while the field holds another: a
-# line copied from a terminal, tabs, direction overrides, zero-width spaces.
+# copied line's own line break, direction overrides, zero-width spaces. A tab
+# or line break between two values shows as a space, so they are never joined.
 check_invisible_pastes() {
   local pasted expected
   while IFS='|' read -r pasted expected; do
     click edtDec
-    press BackSpace
+    # The whole text, whatever a click that came soon after the last one selected.
+    press End shift+Home BackSpace
     serve_clipboard "$(printf '%b' "$pasted")"$'\n'
     press shift+Insert
     click edtDec
@@ -154,7 +156,7 @@ check_invisible_pastes() {
     expect_equal "Shift+Insert of $pasted into edtDec keeps only what shows" "$expected" "$copied"
   done <<'ROWS'
 255|255
-12\t34|1234
+12\t34|12 34
 \u202e12345678|12345678
 12\u200b34\ufeff|1234
 ROWS

@@ -1,0 +1,14 @@
+// The windowless options' output is checked once, as the program ends: a write
+// to standard output that failed (a full disk, a closed or broken descriptor)
+// is said on standard error and ends the program with kOutputFailed, whichever
+// way it ends (a return from main, or the toolkit's own exit after --help).
+#pragma once
+
+namespace byteloom {
+
+inline constexpr int kOutputFailed = 3;
+
+// Call once, before anything is written to standard output.
+void CheckOutputAtExit();
+
+}  // namespace byteloom

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# A paste while the clipboard (or the primary selection) belongs to a program
+# that never answers, on a real X server: the paste gives up after at most one
+# unanswered request, pastes nothing, and the window goes on.
+#
+# Usage: silent_clipboard.sh PROGRAM LAYOUT_POINTS SILENT_CLIPBOARD_OWNER
+# Prints one line per check and "N passed, M failed"; fails on any failure.
+# shellcheck disable=SC2154 # globals that the sourced helpers set
+set -Eeuo pipefail
+
+program=$1
+layout_tool=$2
+owner=$3
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+
+source "$root/scripts/lib/xvfb.sh"
+source "$here/lib/report.sh"
+source "$here/lib/wait_until.sh"
+source "$here/lib/processes.sh"
+source "$here/lib/clipboard.sh"
+source "$here/lib/window_driver.sh"
+source "$here/lib/silent_owner.sh"
+
+require_tools Xvfb openbox xdotool xclip setsid
+
+scratch=$(mktemp -d)
+finish() {
+  local status=$?
+  set +e
+  stop_groups
+  xvfb_stop
+  if ((report_failed > 0 || status != 0)) && [[ -s $scratch/program.log ]]; then
+    echo "--- the program's output:"
+    cat "$scratch/program.log"
+  fi
+  rm -rf "$scratch"
+  ((status == 0)) || fail "the whole run" "stopped early (exit status $status)"
+  report_tally
+  ((report_failed == 0 && status == 0)) || exit 1
+}
+xvfb_start
+trap finish EXIT
+load_layout "$layout_tool"
+
+mkdir -m 700 "$scratch/runtime"
+start_group program_pid env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb \
+  XDG_RUNTIME_DIR="$scratch/runtime" ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}" \
+  "$program" >"$scratch/program.log" 2>&1
+find_window "$program_pid" '^Byteloom$'
+wait_until 100 window_is_active
+
+for selection in clipboard primary; do
+  paste_from_silent_owner "$owner" "$selection"
+  if ((silent_requests == 1)); then
+    pass "$selection: the paste gave up after one unanswered request (window frozen ${silent_frozen_ms} ms)"
+  else
+    fail "$selection: the paste gave up after one unanswered request" \
+      "the owner received $silent_requests: $(tr '\n' ' ' <"$scratch/owner.log")"
+  fi
+  if [[ $selection == clipboard ]]; then
+    # What the field held after the paste and the typed 7, copied out.
+    read_clipboard
+    expect_equal "clipboard: nothing was pasted" 7 "$clipboard_now"
+  fi
+done
+if is_running "$program_pid"; then
+  pass "the window goes on"
+else
+  fail "the window goes on" "the program ended"
+fi
