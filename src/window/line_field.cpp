@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "key_character.h"
+#include "screen_reader_events.h"
 
 namespace byteloom {
 namespace {
@@ -130,6 +131,10 @@ void LineField::MarkRejected(const FieldText& note) {
   UpdatePalette();
 }
 
+void LineField::AnnounceResult(const FieldText& summary) {
+  Announce(*this, QString::fromStdU16String(summary));
+}
+
 void LineField::ClearRejection() {
   if (!rejected_) return;
   rejected_ = false;
@@ -178,6 +183,9 @@ void LineField::inputMethodEvent(QInputMethodEvent* event) {
 }
 
 void LineField::focusInEvent(QFocusEvent* event) {
+  // Qt tells screen readers of the new focus only after this handler, which
+  // moves the caret and selects.
+  TellFocusFirst(*this);
   QLineEdit::focusInEvent(event);
   ShowSelection(true);
   switch (event->reason()) {
