@@ -43,9 +43,9 @@ QAccessibleInterface* MakeInterface(const QString& className, QObject* object) {
   if (className == QLatin1String(DirectionLabel::staticMetaObject.className())) {
     return new SpokenWidget(static_cast<DirectionLabel*>(object), QAccessible::StaticText);
   }
-  // The web address is heard as a link.
+  // The web address opens nothing: it is heard as text, described as a web address.
   if (className == QLatin1String(LinkLabel::staticMetaObject.className())) {
-    return new SpokenWidget(static_cast<LinkLabel*>(object), QAccessible::Link);
+    return new SpokenWidget(static_cast<LinkLabel*>(object), QAccessible::StaticText);
   }
   // A window of the plain widget class: Qt would call it a filler, not a window.
   if (className == QLatin1String("QWidget") && static_cast<QWidget*>(object)->isWindow()) {
