@@ -43,16 +43,19 @@ bool IsHiddenSelection(const QAccessibleEvent& event) {
 }
 
 void Filter(QAccessibleEvent* event) {
-  if (event->type() == QAccessible::Focus && focusToldFirst != nullptr &&
-      event->object() == focusToldFirst) {
-    focusToldFirst = nullptr;  // told already
-    return;
-  }
-  if (IsHiddenSelection(*event)) return;
-  ToPlatform(*event);
+  if (PassesOn(*event)) ToPlatform(*event);
 }
 
 }  // namespace
+
+bool PassesOn(const QAccessibleEvent& event) {
+  if (event.type() == QAccessible::Focus && focusToldFirst != nullptr &&
+      event.object() == focusToldFirst) {
+    focusToldFirst = nullptr;  // told already
+    return false;
+  }
+  return !IsHiddenSelection(event);
+}
 
 void FilterScreenReaderEvents() { QAccessible::installUpdateHandler(Filter); }
 

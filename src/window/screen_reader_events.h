@@ -26,6 +26,11 @@ namespace byteloom {
 // the application object exists.
 void FilterScreenReaderEvents();
 
+// Whether an event that Qt raised goes on to the screen readers: not the
+// focus of a widget whose focus was told first (once), nor the selection of
+// a field without the focus.
+bool PassesOn(const QAccessibleEvent& event);
+
 // Tells of the widget's focus now, ahead of whatever its focus handler does.
 void TellFocusFirst(QWidget& widget);
 
