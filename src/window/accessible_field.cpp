@@ -28,16 +28,25 @@ QString AccessibleField::text(QAccessible::Text kind) const {
 
 int AccessibleField::Clamped(int offset) const { return std::clamp(offset, 0, characterCount()); }
 
+bool AccessibleField::SelectionShows() const {
+  // A field keeps its selection when the focus leaves (for the copy buttons)
+  // but shows it only while focused; a reader that gathers the selections
+  // around the focus would otherwise read out one the user cannot see.
+  return field()->hasFocus() && field()->hasSelectedText();
+}
+
 void AccessibleField::selection(int selectionIndex, int* startOffset, int* endOffset) const {
   *startOffset = *endOffset = 0;
-  if (selectionIndex != 0 || !field()->hasSelectedText()) return;
+  if (selectionIndex != 0 || !SelectionShows()) return;
   *startOffset = field()->selectionStart();
   *endOffset = field()->selectionEnd();
 }
 
-int AccessibleField::selectionCount() const { return field()->hasSelectedText() ? 1 : 0; }
+int AccessibleField::selectionCount() const { return SelectionShows() ? 1 : 0; }
 
-void AccessibleField::addSelection(int startOffset, int endOffset) { setSelection(0, startOffset, endOffset); }
+void AccessibleField::addSelection(int startOffset, int endOffset) {
+  setSelection(0, startOffset, endOffset);
+}
 
 void AccessibleField::removeSelection(int selectionIndex) {
   if (selectionIndex == 0) field()->deselect();
@@ -51,7 +60,9 @@ void AccessibleField::setSelection(int selectionIndex, int startOffset, int endO
 
 int AccessibleField::cursorPosition() const { return field()->cursorPosition(); }
 
-void AccessibleField::setCursorPosition(int position) { field()->setCursorPosition(Clamped(position)); }
+void AccessibleField::setCursorPosition(int position) {
+  field()->setCursorPosition(Clamped(position));
+}
 
 QString AccessibleField::text(int startOffset, int endOffset) const {
   const int start = Clamped(startOffset);
@@ -71,8 +82,8 @@ QRect AccessibleField::characterRect(int offset) const {
   const int x = field()->CaretRect().center().x() +
                 metrics.horizontalAdvance(content.left(offset)) -
                 metrics.horizontalAdvance(content.left(caret));
-  const QRect local(x, field()->CaretRect().top(), metrics.horizontalAdvance(content.mid(offset, 1)),
-                    metrics.height());
+  const QRect local(x, field()->CaretRect().top(),
+                    metrics.horizontalAdvance(content.mid(offset, 1)), metrics.height());
   return {field()->mapToGlobal(local.topLeft()), local.size()};
 }
 

@@ -14,7 +14,8 @@ class AccessibleField : public QAccessibleWidget,
                         public QAccessibleTextInterface,
                         public QAccessibleEditableTextInterface {
  public:
-  explicit AccessibleField(LineField* field) : QAccessibleWidget(field, QAccessible::EditableText) {}
+  explicit AccessibleField(LineField* field)
+      : QAccessibleWidget(field, QAccessible::EditableText) {}
 
   void* interface_cast(QAccessible::InterfaceType type) override;
   QAccessible::State state() const override;
@@ -43,6 +44,7 @@ class AccessibleField : public QAccessibleWidget,
 
  private:
   LineField* field() const { return static_cast<LineField*>(widget()); }
+  bool SelectionShows() const;
   // An offset held to the text, as the field's own calls expect.
   int Clamped(int offset) const;
 };

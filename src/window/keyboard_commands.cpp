@@ -28,8 +28,10 @@ void BindKeyboardCommands(std::span<const HexFieldControls> hexFields,
     // A double click on either cell of a half selects that half.
     CellLabel* firstHalf = controls.cells[0];
     CellLabel* secondHalf = controls.cells[2];
-    Bind(controls.field, Qt::ALT | Qt::Key_5, [firstHalf] { emit firstHalf->DblClick(firstHalf); });
-    Bind(controls.field, Qt::ALT | Qt::Key_6, [secondHalf] { emit secondHalf->DblClick(secondHalf); });
+    Bind(controls.field, Qt::ALT | Qt::Key_5,
+         [firstHalf] { emit firstHalf->DblClick(firstHalf); });
+    Bind(controls.field, Qt::ALT | Qt::Key_6,
+         [secondHalf] { emit secondHalf->DblClick(secondHalf); });
     QToolButton* copyAll = &controls.copyAll;
     QToolButton* copySelection = &controls.copySelection;
     Bind(controls.field, Qt::ALT | Qt::Key_C, [copyAll] { copyAll->click(); });

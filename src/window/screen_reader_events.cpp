@@ -60,6 +60,8 @@ bool PassesOn(const QAccessibleEvent& event) {
 void FilterScreenReaderEvents() { QAccessible::installUpdateHandler(Filter); }
 
 void TellFocusFirst(QWidget& widget) {
+  // Without a reader listening, Qt's own focus event is not raised either.
+  if (!QAccessible::isActive() && !eventSink) return;
   QAccessibleEvent focused(&widget, QAccessible::Focus);
   ToPlatform(focused);
   focusToldFirst = &widget;
@@ -69,9 +71,10 @@ void Announce(QWidget& source, const QString& message) {
   if (!QAccessible::isActive() && !announcementSink) return;
   QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&source);
   if (accessible == nullptr) return;
-  const QString path = QLatin1String(kObjectPathPrefix) + QString::number(QAccessible::uniqueId(accessible));
-  QDBusMessage signal = QDBusMessage::createSignal(path, QStringLiteral("org.a11y.atspi.Event.Object"),
-                                                   QStringLiteral("PropertyChange"));
+  const QString path =
+      QLatin1String(kObjectPathPrefix) + QString::number(QAccessible::uniqueId(accessible));
+  QDBusMessage signal = QDBusMessage::createSignal(
+      path, QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("PropertyChange"));
   signal.setArguments({QStringLiteral("accessible-description"), 0, 0,
                        QVariant::fromValue(QDBusVariant(message)), QVariantMap()});
   if (announcementSink) {
@@ -82,7 +85,9 @@ void Announce(QWidget& source, const QString& message) {
   if (bus.isConnected()) bus.send(signal);
 }
 
-void SetScreenReaderEventSink(std::function<void(QAccessibleEvent&)> sink) { eventSink = std::move(sink); }
+void SetScreenReaderEventSink(std::function<void(QAccessibleEvent&)> sink) {
+  eventSink = std::move(sink);
+}
 
 void SetAnnouncementSink(std::function<void(const QDBusMessage&)> sink) {
   announcementSink = std::move(sink);

@@ -7,7 +7,8 @@ with --replace) and the program; types, tabs, commits, pastes a text that is no
 number through the context menu and uses the fields' keys; checks what Orca
 said (the "SPEECH OUTPUT" lines of its log) and reads the selections that the
 keys make back over AT-SPI:
-- each field's value heard whole ("255 selected.", not "25 selected.");
+- each field's value heard whole ("255 selected.", not "25 selected."), on Tab
+  and on "where am I";
 - the first Tab into a field speaks its name before anything else;
 - each commit's result heard once, and no "unselected" from the other fields;
 - a rejected text announced;
@@ -240,6 +241,9 @@ def check_rejection(tree, speech):
     # The copied 16 hexadecimal digits are no decimal number. Orca takes
     # Insert for itself, so the paste goes through the context menu.
     speech.step(keys("shift+Tab"), ["171 selected."])
+    # Orca's "where am I": the value whole, and no selection the window does not show.
+    said = speech.step(keys("KP_Enter"), ["171 selected."])
+    expect_heard("where am I", said, ["Decimal text.", "171 selected."])
     speech.step(keys("Menu"), [])
     speech.step(keys("p"), [])
     decimal = tree.named(FIELD_NAMES[0], pyatspi.ROLE_TEXT)
@@ -276,8 +280,8 @@ def run(program, processes, scratch):
     tree = start_program(program, processes)
     if tree is None:
         return
-    check("the window's first field is heard", wait_until(10, lambda: "Decimal text." in speech.all()),
-          f"Orca said {speech.all()}")
+    check("the window's first field is heard",
+          wait_until(10, lambda: "Decimal text." in speech.all()), f"Orca said {speech.all()}")
     check_fields_heard(speech)
     check_field_keys(tree, speech)
     check_rejection(tree, speech)

@@ -8,6 +8,7 @@
 #include <QDBusMessage>
 #include <QDBusVariant>
 
+#include <algorithm>
 #include <vector>
 
 #include "form_fixture.h"
@@ -21,7 +22,9 @@ namespace {
 
 QAccessibleInterface* InterfaceOf(QObject* object) {
   QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
-  if (accessible == nullptr) qFatal("no accessible interface for %s", qPrintable(object->objectName()));
+  if (accessible == nullptr) {
+    qFatal("no accessible interface for %s", qPrintable(object->objectName()));
+  }
   return accessible;
 }
 
@@ -74,7 +77,8 @@ void TestScreenReader::init() {
   announced_.clear();
   byteloom::SetScreenReaderEventSink(
       [this](QAccessibleEvent& event) { told_.push_back({event.object(), event.type()}); });
-  byteloom::SetAnnouncementSink([this](const QDBusMessage& message) { announced_.push_back(message); });
+  byteloom::SetAnnouncementSink(
+      [this](const QDBusMessage& message) { announced_.push_back(message); });
 }
 
 void TestScreenReader::cleanup() {
@@ -148,7 +152,9 @@ void TestScreenReader::focusIsToldBeforeTheSelection() {
   const std::vector<ToldEvent> events = toldAbout(target);
   QVERIFY(events.size() >= 2);
   QCOMPARE(events[0].type, QAccessible::Focus);
-  for (std::size_t i = 1; i < events.size(); ++i) QCOMPARE(events[i].type, QAccessible::TextSelectionChanged);
+  for (std::size_t i = 1; i < events.size(); ++i) {
+    QCOMPARE(events[i].type, QAccessible::TextSelectionChanged);
+  }
 
   // Qt's own word of the same focus, which comes after, goes no further; the next does.
   QAccessibleEvent qtFocus(target, QAccessible::Focus);
@@ -168,6 +174,21 @@ void TestScreenReader::hiddenSelectionsAreNotTold() {
   // And a field's focus told by nobody first passes.
   QAccessibleEvent focus(form_->edtHexLittleEndian, QAccessible::Focus);
   QVERIFY(byteloom::PassesOn(focus));
+
+  // The kept selection of a field without the focus is not reported either,
+  // until the field has the focus again.
+  form_->edtHex->ReplaceContent(u"0123456789ABCDEF");
+  form_->edtHex->setSelection(4, 4);
+  QAccessibleTextInterface* hex = InterfaceOf(form_->edtHex)->textInterface();
+  QCOMPARE(hex->selectionCount(), 0);
+  form_->edtHex->setFocus(Qt::MouseFocusReason);
+  QCOMPARE(form_->edtHex->selectedText(), QStringLiteral("4567"));  // kept
+  QCOMPARE(hex->selectionCount(), 1);
+  int start = -1;
+  int end = -1;
+  hex->selection(0, &start, &end);
+  QCOMPARE(start, 4);
+  QCOMPARE(end, 8);
 }
 
 void TestScreenReader::commitIsAnnouncedOnce_data() {
@@ -178,7 +199,8 @@ void TestScreenReader::commitIsAnnouncedOnce_data() {
                            << "big-endian 00000000000000FF, little-endian FF00000000000000";
   QTest::newRow("little-endian") << "edtHexLittleEndian" << "ff"
                                  << "decimal 255, big-endian 00000000000000FF";
-  QTest::newRow("rejected") << "edtDec" << "12a" << "The text is not a decimal number. The value is 0.";
+  QTest::newRow("rejected") << "edtDec" << "12a"
+                            << "The text is not a decimal number. The value is 0.";
 }
 
 void TestScreenReader::commitIsAnnouncedOnce() {
@@ -261,7 +283,8 @@ void TestScreenReader::copyKeysCopy_data() {
   QTest::addColumn<QString>("copied");
   QTest::newRow("big-endian whole") << "edtHex" << int(Qt::Key_C) << "0123456789ABCDEF";
   QTest::newRow("big-endian selection") << "edtHex" << int(Qt::Key_S) << "4567";
-  QTest::newRow("little-endian whole") << "edtHexLittleEndian" << int(Qt::Key_C) << "0123456789ABCDEF";
+  QTest::newRow("little-endian whole") << "edtHexLittleEndian" << int(Qt::Key_C)
+                                       << "0123456789ABCDEF";
   QTest::newRow("little-endian selection") << "edtHexLittleEndian" << int(Qt::Key_S) << "4567";
 }
 
@@ -300,11 +323,13 @@ void TestScreenReader::webAddressIsText() {
   QCOMPARE(address->text(QAccessible::Name), QStringLiteral("byteloom.example.org"));
   QCOMPARE(address->text(QAccessible::Description), QStringLiteral("Web address"));
   QAccessibleActionInterface* actions = address->actionInterface();
-  QVERIFY(actions == nullptr || !actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+  QVERIFY(actions == nullptr ||
+          !actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
 }
 
 void TestScreenReader::foldedPanelIsNotShowing() {
-  const QList<QWidget*> contents = {form_->pnlMain, form_->lblURL, form_->imgMain, form_->lblMobile};
+  const QList<QWidget*> contents = {form_->pnlMain, form_->lblURL, form_->imgMain,
+                                    form_->lblMobile};
   for (QWidget* part : contents) QVERIFY(!InterfaceOf(part)->state().invisible);
   form_->tmrMainTimer(form_->tmrMain);
   for (QWidget* part : contents) {
