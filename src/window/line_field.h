@@ -9,7 +9,9 @@
 // - a left press and release inside the field raise Click;
 // - a paste drops the characters that would show one text and hold another,
 //   and reads no more of the clipboard than the field can take;
-// - a text that a commit rejected shows in red until it changes.
+// - a text that a commit rejected shows in red until it changes;
+// - screen readers hear of its focus before its selection, and of each
+//   commit's result once.
 #pragma once
 
 #include <QClipboard>

@@ -7,9 +7,9 @@
 
 #include "field_commands.h"
 #include "fonts.h"
-#include "keyboard_commands.h"
 #include "form_builder.h"
 #include "form_layout.h"
+#include "keyboard_commands.h"
 #include "layout_text.h"
 #include "picture_sizes.h"
 #include "window_placer.h"
