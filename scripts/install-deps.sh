@@ -19,6 +19,7 @@ if [[ ${1:-test} == test ]]; then
     desktop-file-utils appstream
     weston qt6-wayland
     at-spi2-core dbus python3-pyatspi qt6-gtk-platformtheme
+    orca speech-dispatcher speech-dispatcher-audio-plugins
     dpkg-dev lintian file man-db
   )
 fi

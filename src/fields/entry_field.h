@@ -19,6 +19,8 @@ class EntryField {
   // Shows that the field's text was not understood, with a note that says so,
   // until the text next changes.
   virtual void MarkRejected(const FieldText& note) = 0;
+  // Tells a screen reader user, once, what the commit made of the text.
+  virtual void AnnounceResult(const FieldText& summary) = 0;
 };
 
 class DirectionIndicator {

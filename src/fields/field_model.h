@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "entry_field.h"
 #include "field_editing.h"
@@ -22,6 +23,9 @@ class FieldModel : public EntryField {
   void MarkRejected(const FieldText& note) override { rejectionNote_ = note; }
   // The note of the last rejected commit; empty once the text has changed.
   const FieldText& RejectionNote() const { return rejectionNote_; }
+  void AnnounceResult(const FieldText& summary) override { announcements_.push_back(summary); }
+  // Every result announced by this field's commits, oldest first.
+  const std::vector<FieldText>& Announcements() const { return announcements_; }
 
   void Select(std::size_t anchor, std::size_t caret);
   std::size_t SelectionStart() const;
@@ -41,6 +45,7 @@ class FieldModel : public EntryField {
 
   FieldText text_;
   FieldText rejectionNote_;
+  std::vector<FieldText> announcements_;
   std::size_t anchor_ = 0;
   std::size_t caret_ = 0;
   std::size_t maxLength_;

@@ -1,5 +1,6 @@
 #include "key_rules.h"
 
+#include "commit_summary.h"
 #include "conversion.h"
 
 #include <optional>
@@ -93,6 +94,7 @@ void Commit(FieldRole role, const EntryFields& fields, std::int64_t& currentValu
   }
   committed.SelectWholeContent();
   if (reading.rejected) committed.MarkRejected(RejectionNote(role));
+  committed.AnnounceResult(CommitSummary(role, currentValue, reading.rejected));
 }
 
 }  // namespace byteloom

@@ -39,7 +39,7 @@ void ApplyKeyRule(FieldRole role, KeyCode& key, const KeyRuleTarget& target);
 
 // Converts the field's text to the value, stores it and shows its other two
 // forms; ends with the committed field's whole text selected, marked as
-// rejected when it was not a number.
+// rejected when it was not a number, and the result announced.
 void Commit(FieldRole role, const EntryFields& fields, std::int64_t& currentValue);
 
 }  // namespace byteloom

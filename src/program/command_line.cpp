@@ -14,8 +14,21 @@ namespace {
 
 const QString kPrint = QStringLiteral("print");
 
+// The keys that reach the cells, the copy buttons and the panel without the
+// mouse, as the fields' spoken descriptions name them.
+const char kWindowKeys[] =
+    "\n\nKeys in the window, in a hexadecimal field:\n"
+    "  Alt+1 to Alt+4  select digits 1-4, 5-8, 9-12 or 13-16 (a click on a cell)\n"
+    "  Alt+5, Alt+6    select the first or second half (a double click on a cell)\n"
+    "  Alt+C, Alt+S    copy the whole field or its selection (the copy buttons)\n"
+    "in any field:\n"
+    "  Alt+P           fold or unfold the contact panel once its button shows\n"
+    "  Shift+Insert    paste; under a screen reader that takes Insert, use the\n"
+    "                  context menu (Menu key) and its Paste";
+
 void AddOptions(QCommandLineParser& parser) {
-  parser.setApplicationDescription(QStringLiteral(BYTELOOM_DESCRIPTION));
+  parser.setApplicationDescription(QStringLiteral(BYTELOOM_DESCRIPTION) +
+                                   QLatin1String(kWindowKeys));
   // "-reverse" is one unknown option, not the letters r, e, v... with -v among them.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   parser.addHelpOption();

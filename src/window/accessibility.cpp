@@ -5,11 +5,14 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include "accessible_field.h"
 #include "accessible_widgets.h"
 #include "cell_label.h"
 #include "direction_label.h"
 #include "layout_text.h"
+#include "line_field.h"
 #include "link_label.h"
+#include "screen_reader_events.h"
 #include "spoken_texts.h"
 
 namespace byteloom {
@@ -34,12 +37,15 @@ QAccessibleInterface* MakeInterface(const QString& className, QObject* object) {
   if (className == QLatin1String(CellLabel::staticMetaObject.className())) {
     return CellInterface(static_cast<CellLabel*>(object));
   }
+  if (className == QLatin1String(LineField::staticMetaObject.className())) {
+    return new AccessibleField(static_cast<LineField*>(object));
+  }
   if (className == QLatin1String(DirectionLabel::staticMetaObject.className())) {
     return new SpokenWidget(static_cast<DirectionLabel*>(object), QAccessible::StaticText);
   }
-  // The web address is heard as a link.
+  // The web address opens nothing: it is heard as text, described as a web address.
   if (className == QLatin1String(LinkLabel::staticMetaObject.className())) {
-    return new SpokenWidget(static_cast<LinkLabel*>(object), QAccessible::Link);
+    return new SpokenWidget(static_cast<LinkLabel*>(object), QAccessible::StaticText);
   }
   // A window of the plain widget class: Qt would call it a filler, not a window.
   if (className == QLatin1String("QWidget") && static_cast<QWidget*>(object)->isWindow()) {
@@ -61,7 +67,10 @@ QAccessibleInterface* MakeInterface(const QString& className, QObject* object) {
 
 }  // namespace
 
-void InstallAccessibleInterfaces() { QAccessible::installFactory(MakeInterface); }
+void InstallAccessibleInterfaces() {
+  QAccessible::installFactory(MakeInterface);
+  FilterScreenReaderEvents();
+}
 
 void DescribeComponents(std::span<QWidget* const> components) {
   for (const spoken::SpokenText& text : spoken::kSpokenTexts) {

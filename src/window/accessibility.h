@@ -8,8 +8,9 @@
 
 namespace byteloom {
 
-// Makes Qt ask this program's interfaces before its own. Call once the
-// application object exists.
+// Makes Qt ask this program's interfaces before its own, and puts the filter
+// of screen_reader_events.h before the platform. Call once the application
+// object exists.
 void InstallAccessibleInterfaces();
 
 // Sets the spoken table's names and descriptions on the window's components,

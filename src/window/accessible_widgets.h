@@ -1,7 +1,7 @@
 // The accessible interfaces of the components that Qt's own describe too
 // little: the group cells (heard as buttons with two actions), the tool
 // buttons and the indicator (whose names follow their captions), and the web
-// address (heard as a link).
+// address (heard as text).
 #pragma once
 
 #include <QAccessibleWidget>

@@ -14,6 +14,7 @@
 
 #include "clipboard_text.h"
 #include "key_character.h"
+#include "screen_reader_events.h"
 
 namespace byteloom {
 namespace {
@@ -114,6 +115,10 @@ void LineField::MarkRejected(const FieldText& note) {
   UpdatePalette();
 }
 
+void LineField::AnnounceResult(const FieldText& summary) {
+  Announce(*this, QString::fromStdU16String(summary));
+}
+
 void LineField::ClearRejection() {
   if (!rejected_) return;
   rejected_ = false;
@@ -162,6 +167,9 @@ void LineField::inputMethodEvent(QInputMethodEvent* event) {
 }
 
 void LineField::focusInEvent(QFocusEvent* event) {
+  // Qt tells screen readers of the new focus only after this handler, which
+  // moves the caret and selects.
+  TellFocusFirst(*this);
   QLineEdit::focusInEvent(event);
   ShowSelection(true);
   switch (event->reason()) {

@@ -9,7 +9,9 @@
 // - a left press and release inside the field raise Click;
 // - a paste drops the characters that would show one text and hold another,
 //   and reads no more of the clipboard than the field can take;
-// - a text that a commit rejected shows in red until it changes.
+// - a text that a commit rejected shows in red until it changes;
+// - screen readers hear of its focus before its selection, and of each
+//   commit's result once.
 #pragma once
 
 #include <QClipboard>
@@ -48,6 +50,9 @@ class LineField : public QLineEdit, public EntryField {
   // the text next changes.
   void MarkRejected(const FieldText& note) override;
   bool IsMarkedRejected() const { return rejected_; }
+  void AnnounceResult(const FieldText& summary) override;
+  // Where the caret is drawn, in the field's coordinates.
+  QRect CaretRect() const { return cursorRect(); }
 
  signals:
   void KeyPress(QObject* Sender, byteloom::KeyCode& Key);

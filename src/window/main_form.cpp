@@ -3,10 +3,13 @@
 #include <QIcon>
 #include <QPalette>
 
+#include <array>
+
 #include "field_commands.h"
 #include "fonts.h"
 #include "form_builder.h"
 #include "form_layout.h"
+#include "keyboard_commands.h"
 #include "layout_text.h"
 #include "picture_sizes.h"
 #include "window_placer.h"
@@ -116,6 +119,13 @@ void TfrmMain::LinkEvents() {
   onClick(btnCopyHexLESel, &TfrmMain::btnCopyHexLESelClick);
   onClick(btnAbout, &TfrmMain::btnAboutClick);
   connect(tmrMain, &QTimer::timeout, this, [this] { tmrMainTimer(tmrMain); });
+
+  const std::array<byteloom::HexFieldControls, 2> hexFields{{
+      {*edtHex, {lblC1, lblC2, lblC3, lblC4}, *btnCopyHexAll, *btnCopyHexSel},
+      {*edtHexLittleEndian, {lblC5, lblC6, lblC7, lblC8}, *btnCopyHexLEAll, *btnCopyHexLESel},
+  }};
+  const std::array fields{edtDec, edtHex, edtHexLittleEndian};
+  byteloom::BindKeyboardCommands(hexFields, fields, *btnAbout);
 }
 
 byteloom::KeyRuleTarget TfrmMain::RuleTarget() {
@@ -174,4 +184,9 @@ void TfrmMain::btnAboutClick(QObject*) {
   }
 }
 
-void TfrmMain::SetClientHeight(int height) { byteloom::FixClientSize(*this, {width(), height}); }
+void TfrmMain::SetClientHeight(int height) {
+  byteloom::FixClientSize(*this, {width(), height});
+  // A panel cut off below the window is drawn nowhere; hidden, a screen reader
+  // does not find it showing either.
+  pnlMain->setVisible(pnlMain->geometry().bottom() < height);
+}

@@ -54,15 +54,25 @@ inline constexpr std::string_view kSelectGroupDescription = "Selects these 4 dig
 inline constexpr std::string_view kSelectHalfDescription =
     "Selects the 8 digits of the half that holds them";
 
+// What a hexadecimal field's description adds: the paste that works under a
+// screen reader (which may take Insert for itself) and the keys that do what
+// the cells and the copy buttons do.
+#define BYTELOOM_HEX_FIELD_KEYS                                                        \
+  "Paste with Shift+Insert or the context menu. Alt+1 to Alt+4 select a group of 4 " \
+  "digits, Alt+5 and Alt+6 the first and second half. Alt+C copies the field, Alt+S " \
+  "the selection. Alt+P shows or hides the contact panel."
+
 inline constexpr std::array kSpokenTexts{
     SpokenText{.component = "edtDec", .name = "Decimal",
-               .description = "Signed 64-bit integer, up to 19 decimal digits. Enter converts it."},
+               .description = "Signed 64-bit integer, up to 19 decimal digits. Enter converts it. "
+                              "Paste with Shift+Insert or the context menu. "
+                              "Alt+P shows or hides the contact panel."},
     SpokenText{.component = "edtHex", .name = "Hexadecimal, big-endian",
                .description = "Up to 16 hexadecimal digits, most significant byte first. "
-                              "Enter converts them."},
+                              "Enter converts them. " BYTELOOM_HEX_FIELD_KEYS},
     SpokenText{.component = "edtHexLittleEndian", .name = "Hexadecimal, little-endian",
                .description = "Up to 16 hexadecimal digits, least significant byte first. "
-                              "Enter converts them."},
+                              "Enter converts them. " BYTELOOM_HEX_FIELD_KEYS},
     SpokenText{.component = "btnCopyHexAll", .name = "Copy big-endian hexadecimal",
                .description = "Copies the whole big-endian field to the clipboard"},
     SpokenText{.component = "btnCopyHexSel", .name = "Copy big-endian selection",
@@ -87,6 +97,8 @@ inline constexpr std::array kSpokenTexts{
     SpokenText{.component = "lblURL", .description = "Web address"},
     SpokenText{.component = "lblADs", .name = "Bytes at a glance"},
 };
+
+#undef BYTELOOM_HEX_FIELD_KEYS
 
 constexpr const SpokenText* Find(std::string_view component) {
   for (const SpokenText& text : kSpokenTexts) {

@@ -249,7 +249,9 @@ def check_names(tree):
             check(f"cell '{name}' stays out of the Tab chain", not focusable(cell))
     check("the logo is an image named 'Byteloom logo'",
           tree.named(LOGO_NAME, pyatspi.ROLE_IMAGE) is not None)
-    check("the web address is a link", tree.named(WEB_ADDRESS, pyatspi.ROLE_LINK) is not None)
+    address = tree.named(WEB_ADDRESS, pyatspi.ROLE_LABEL)
+    check("the web address is text described as one", address is not None
+          and address.description == "Web address")
     check("the window is a frame named Byteloom", tree.named("Byteloom", pyatspi.ROLE_FRAME) is not None)
     for text in ("Byteloom Utilities TEL:555-0100", "Mobile:555-0199"):
         check(f"contact text '{text}' is text", tree.named(text, pyatspi.ROLE_LABEL) is not None)

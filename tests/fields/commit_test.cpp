@@ -233,6 +233,50 @@ INSTANTIATE_TEST_SUITE_P(
                                     true}),
     [](const auto& info) { return info.param.name; });
 
+// What the committed field announces: the other two forms, named, or the
+// rejection and the 0 it commits; the other fields announce nothing.
+struct AnnouncementCase {
+  std::string name;
+  FieldRole role;
+  FieldText pasted;
+  FieldText heard;
+  friend void PrintTo(const AnnouncementCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class CommitAnnouncementTest : public ::testing::TestWithParam<AnnouncementCase> {};
+
+TEST_P(CommitAnnouncementTest, CommittedFieldAnnouncesTheResultOnce) {
+  const AnnouncementCase& c = GetParam();
+  ConverterModel model;
+  model.Field(c.role).Paste(c.pasted);
+  model.Type(c.role, kEnter);
+  EXPECT_EQ(model.Field(c.role).Announcements(), std::vector<FieldText>{c.heard});
+  for (const FieldRole other : kAllRoles) {
+    if (other != c.role) {
+      EXPECT_TRUE(model.Field(other).Announcements().empty()) << RoleName(other);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, CommitAnnouncementTest,
+    ::testing::Values(
+        AnnouncementCase{"Dec255", FieldRole::Decimal, u"255",
+                         u"big-endian 00000000000000FF, little-endian FF00000000000000"},
+        AnnouncementCase{"DecEmpty", FieldRole::Decimal, u"",
+                         u"big-endian 0000000000000000, little-endian 0000000000000000"},
+        AnnouncementCase{"DecMostNegative", FieldRole::Decimal, u"-9223372036854775808",
+                         u"big-endian 8000000000000000, little-endian 0000000000000080"},
+        AnnouncementCase{"HexWidened", FieldRole::HexBigEndian, u"ab",
+                         u"decimal 171, little-endian AB00000000000000"},
+        AnnouncementCase{"HexLeWidenedBehind", FieldRole::HexLittleEndian, u"ff",
+                         u"decimal 255, big-endian 00000000000000FF"},
+        AnnouncementCase{"DecLetters", FieldRole::Decimal, u"12a",
+                         u"The text is not a decimal number. The value is 0."},
+        AnnouncementCase{"HexSign", FieldRole::HexBigEndian, u"-5",
+                         u"The text is not a hexadecimal number. The value is 0."}),
+    [](const auto& info) { return info.param.name; });
+
 TEST(RejectionMarkSequenceTest, AnotherFieldsCommitClearsTheMarkByWritingTheText) {
   ConverterModel model;
   model.dec.Paste(u"12a");

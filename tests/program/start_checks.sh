@@ -64,6 +64,7 @@ forms() { printf '^%s\n%s\n%s$' "$1" "$2" "$3"; }
 command_line() {
   run -- --help
   expect "--help without a display" 0 "^Usage: .*byteloom \[options\]${nl}.*--print <text>" "^$"
+  expect "--help names the window's keys" 0 "Alt\+1 to Alt\+4.*Alt\+C, Alt\+S.*Alt\+P.*context menu" "^$"
   run -- -h
   expect "-h without a display" 0 "^Usage: .*--version" "^$"
   run -- --version

@@ -99,8 +99,8 @@ void TestAccessibility::heardAs_data() {
   QTest::newRow("cell") << "lblC7" << QAccessible::Button << "Digits 9 to 12 of the little-endian field";
   QTest::newRow("logo") << "imgMain" << QAccessible::Graphic << "Byteloom logo";
   QTest::newRow("panel") << "pnlMain" << QAccessible::Grouping << "Contact details";
-  // Named by its caption before the builder named the component: still a link.
-  QTest::newRow("web address") << "lblURL" << QAccessible::Link << "byteloom.example.org";
+  // Named by its caption before the builder named the component; text, as it opens nothing.
+  QTest::newRow("web address") << "lblURL" << QAccessible::StaticText << "byteloom.example.org";
   QTest::newRow("contact text") << "lblMobile" << QAccessible::StaticText << "Mobile:555-0199";
   QTest::newRow("slogan") << "lblADs" << QAccessible::StaticText << "Bytes at a glance";
   QTest::newRow("indicator") << "lblDirIcon" << QAccessible::StaticText << "";

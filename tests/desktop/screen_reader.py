@@ -1,0 +1,312 @@
+#!/usr/bin/python3
+"""What a screen reader user hears: Orca 43 with speech-dispatcher's dummy output.
+
+Run inside a private D-Bus session with an X server: screen_reader.sh does both.
+Starts the accessibility bus, speech-dispatcher, Orca (with a debug log, never
+with --replace) and the program; types, tabs, commits, pastes a text that is no
+number through the context menu and uses the fields' keys; checks what Orca
+said (the "SPEECH OUTPUT" lines of its log) and reads the selections that the
+keys make back over AT-SPI:
+- each field's value heard whole ("255 selected.", not "25 selected."), on Tab
+  and on "where am I";
+- the first Tab into a field speaks its name before anything else;
+- each commit's result heard once, and no "unselected" from the other fields;
+- a rejected text announced;
+- Alt+1..6 select what the cells select, Alt+C copies, Alt+P unfolds the panel;
+- the folded panel's contents not showing.
+
+Usage: screen_reader.py PROGRAM
+Prints one line per check and "N passed, M failed"; fails on any failure.
+"""
+
+import os
+import re
+import signal
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+from accessibility_tree import (BUS_LAUNCHER, FIELD_NAMES, SHOW_PANEL, Processes, Tree,
+                                find_application, name_has_owner, selection_of, showing,
+                                text_of, wait_until, xdotool)
+
+SPEECHD_CONFIG = """\
+AddModule "dummy" "sd_dummy" ""
+DefaultModule dummy
+AudioOutputMethod "libao"
+"""
+# Orca writes its debug log through a buffer; its customizations, which it
+# loads at start, have the log written line by line so each utterance can be
+# read as soon as it is said.
+ORCA_CUSTOMIZATIONS = """\
+import orca.debug
+if orca.debug.debugFile:
+    orca.debug.debugFile.reconfigure(line_buffering=True)
+"""
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)' ?[\[{]")
+READER_START = "Screen reader on."
+
+passed = 0
+failed = 0
+
+
+def check(name, ok, why=""):
+    global passed, failed
+    if ok:
+        passed += 1
+        print(f"ok - {name}")
+    else:
+        failed += 1
+        print(f"FAIL - {name}: {why}")
+    sys.stdout.flush()
+    return ok
+
+
+class Speech:
+    """What Orca has said so far, read from its debug log."""
+
+    def __init__(self, log):
+        self.log = log
+        self.mark = 0
+
+    def all(self):
+        try:
+            with open(self.log, errors="replace") as lines:
+                return [m.group(1).strip() for m in map(SPOKEN.search, lines) if m]
+        except FileNotFoundError:
+            return []
+
+    def since_mark(self):
+        return self.all()[self.mark:]
+
+    def step(self, action, expected, seconds=6):
+        """Runs action, waits until Orca has said each expected text and then
+        falls quiet; what it said meanwhile."""
+        self.mark = len(self.all())
+        action()
+        wait_until(seconds, lambda: all(text in self.since_mark() for text in expected))
+        said = self._quiet()
+        self.mark += len(said)
+        return said
+
+    def _quiet(self, seconds=0.6, limit=4):
+        deadline = time.monotonic() + limit
+        count, since = -1, time.monotonic()
+        while time.monotonic() < deadline:
+            now = len(self.since_mark())
+            if now != count:
+                count, since = now, time.monotonic()
+            elif time.monotonic() - since >= seconds:
+                break
+            time.sleep(0.05)
+        return self.since_mark()
+
+
+def keys(*names):
+    return lambda: xdotool("key", "--delay", "80", *names)
+
+
+def typed(text):
+    return lambda: xdotool("type", "--delay", "60", text)
+
+
+def expect_heard(name, said, expected):
+    for text in expected:
+        check(f"{name}: heard {text!r}", text in said, f"Orca said {said}")
+
+
+def expect_nothing_like(name, said, word):
+    stray = [text for text in said if word in text.lower()]
+    check(f"{name}: no {word!r}", not stray, f"Orca said {stray}")
+
+
+def expect_name_first(name, said, field_name):
+    # Key echoes ("tab", "left shift") may come first; then the field's name.
+    spoken = [text for text in said if text not in ("tab", "left shift")]
+    check(f"{name}: the field's name comes first", spoken[:1] == [f"{field_name} text."],
+          f"Orca said {said}")
+
+
+def start_reader(processes, scratch):
+    config = os.path.join(scratch, "speechd")
+    os.makedirs(config)
+    with open(os.path.join(config, "speechd.conf"), "w") as conf:
+        conf.write(SPEECHD_CONFIG)
+    socket = os.path.join(scratch, "speechd.sock")
+    processes.start(["speech-dispatcher", "--run-single", "--timeout", "0",
+                     "--communication-method", "unix_socket", "--socket-path", socket,
+                     "--config-dir", config, "--log-dir", config],
+                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    if not check("speech-dispatcher", wait_until(10, lambda: os.path.exists(socket)),
+                 "its socket never appeared"):
+        return None
+    prefs = os.path.join(scratch, "orca")
+    os.makedirs(prefs)
+    with open(os.path.join(prefs, "orca-customizations.py"), "w") as customizations:
+        customizations.write(ORCA_CUSTOMIZATIONS)
+    speech = Speech(os.path.join(scratch, "orca.log"))
+    processes.start(["orca", "--user-prefs", prefs, "--debug-file", speech.log],
+                    env=dict(os.environ, SPEECHD_ADDRESS=f"unix_socket:{socket}"),
+                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    if not check("Orca speaks", wait_until(30, lambda: READER_START in speech.all()),
+                 "Orca never said it was on"):
+        return None
+    return speech
+
+
+def start_program(program, processes):
+    environment = dict(os.environ, QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                       QT_QPA_PLATFORM="xcb")
+    for variable in ("WAYLAND_DISPLAY", "QT_IM_MODULE", "XMODIFIERS"):
+        environment.pop(variable, None)
+    processes.start([program], env=environment)
+    application = wait_until(20, find_application)
+    if not check("the program is on the accessibility bus", application is not None):
+        return None
+    window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Byteloom$"],
+                            check=True, timeout=20, capture_output=True, text=True).stdout.split()[0]
+    xdotool("windowactivate", "--sync", window)
+    return Tree(application)
+
+
+def clipboard():
+    return subprocess.run(["xclip", "-selection", "clipboard", "-o"], timeout=5,
+                          capture_output=True, text=True).stdout
+
+
+def check_fields_heard(speech):
+    said = speech.step(typed("255"), ["5"])
+    said = speech.step(keys("Return"),
+                       ["big-endian 00000000000000FF, little-endian FF00000000000000"])
+    expect_heard("Enter in the decimal field", said,
+                 ["big-endian 00000000000000FF, little-endian FF00000000000000"])
+    expect_nothing_like("Enter in the decimal field", said, "unselected")
+
+    said = speech.step(keys("Tab"), ["00000000000000FF selected."])
+    expect_heard("first Tab into the big-endian field", said,
+                 ["Hexadecimal, big-endian text.", "00000000000000FF selected."])
+    expect_name_first("first Tab into the big-endian field", said, "Hexadecimal, big-endian")
+
+    said = speech.step(keys("shift+Tab"), ["255 selected."])
+    expect_heard("Shift+Tab back", said, ["Decimal text.", "255 selected."])
+
+    speech.step(keys("Tab"), ["00000000000000FF selected."])
+    said = speech.step(keys("Tab"), ["FF00000000000000 selected."])
+    expect_heard("first Tab into the little-endian field", said,
+                 ["Hexadecimal, little-endian text.", "FF00000000000000 selected."])
+    expect_name_first("first Tab into the little-endian field", said, "Hexadecimal, little-endian")
+
+    speech.step(keys("shift+Tab"), ["00000000000000FF selected."])
+    speech.step(typed("ab"), ["b"])
+    said = speech.step(keys("Return"), ["decimal 171, little-endian AB00000000000000"])
+    expect_heard("Enter in the big-endian field", said,
+                 ["decimal 171, little-endian AB00000000000000"])
+    expect_nothing_like("Enter in the big-endian field", said, "unselected")
+
+
+# Key, the selection it makes in the big-endian field holding 00000000000000ab
+# (start, end), as the cells select.
+FIELD_KEYS = [("alt+4", (12, 16)), ("alt+1", (0, 4)), ("alt+3", (8, 12)), ("alt+2", (4, 8)),
+              ("alt+6", (8, 16)), ("alt+5", (0, 8))]
+
+
+def selection_range(field):
+    field.clearCache()
+    text = field.queryText()
+    return text.getSelection(0) if text.getNSelections() > 0 else None
+
+
+def check_field_keys(tree, speech):
+    field = tree.named(FIELD_NAMES[1], pyatspi.ROLE_TEXT)
+    if not check("the big-endian field is on the bus", field is not None):
+        return
+    for key, span in FIELD_KEYS:
+        speech.step(keys(key), [])
+        got = wait_until(3, lambda: selection_range(field) == span) and span
+        check(f"{key} selects digits {span[0] + 1} to {span[1]}", got == span,
+              f"selection {selection_range(field)}")
+    speech.step(keys("alt+c"), [])
+    check("Alt+C copies the whole field",
+          wait_until(3, lambda: clipboard() == "00000000000000ab"), f"clipboard {clipboard()!r}")
+    expect_equal_text("the copy leaves the field as it was", "00000000000000ab", text_of(field))
+
+
+def expect_equal_text(name, expected, actual):
+    check(name, expected == actual, f"expected {expected!r}, got {actual!r}")
+
+
+def check_rejection(tree, speech):
+    # The copied 16 hexadecimal digits are no decimal number. Orca takes
+    # Insert for itself, so the paste goes through the context menu.
+    speech.step(keys("shift+Tab"), ["171 selected."])
+    # Orca's "where am I": the value whole, and no selection the window does not show.
+    said = speech.step(keys("KP_Enter"), ["171 selected."])
+    expect_heard("where am I", said, ["Decimal text.", "171 selected."])
+    speech.step(keys("Menu"), [])
+    speech.step(keys("p"), [])
+    decimal = tree.named(FIELD_NAMES[0], pyatspi.ROLE_TEXT)
+    check("the context menu pasted",
+          wait_until(3, lambda: text_of(decimal) == "00000000000000ab"), repr(text_of(decimal)))
+    rejected = "The text is not a decimal number. The value is 0."
+    said = speech.step(keys("Return"), [rejected])
+    expect_heard("Enter on a text that is no number", said, [rejected])
+
+
+def check_panel(tree, speech):
+    address = tree.named("byteloom.example.org", pyatspi.ROLE_LABEL)
+    check("the web address is text", address is not None)
+    button = wait_until(15, lambda: (lambda node: node if showing(node) else None)(
+        tree.named(SHOW_PANEL, pyatspi.ROLE_PUSH_BUTTON)))
+    if not check("the panel folds", button is not None):
+        return
+    address = tree.named("byteloom.example.org", pyatspi.ROLE_LABEL)
+    check("the folded panel's web address is not showing", not showing(address))
+    speech.step(keys("alt+p"), [])
+    check("Alt+P unfolds the panel",
+          wait_until(3, lambda: showing(tree.named("byteloom.example.org", pyatspi.ROLE_LABEL))))
+
+
+def run(program, processes, scratch):
+    processes.start([BUS_LAUNCHER, "--launch-immediately"], stdout=subprocess.DEVNULL,
+                    stderr=subprocess.DEVNULL)
+    if not check("accessibility bus", wait_until(10, lambda: name_has_owner("org.a11y.Bus")),
+                 "org.a11y.Bus never appeared"):
+        return
+    speech = start_reader(processes, scratch)
+    if speech is None:
+        return
+    tree = start_program(program, processes)
+    if tree is None:
+        return
+    check("the window's first field is heard",
+          wait_until(10, lambda: "Decimal text." in speech.all()), f"Orca said {speech.all()}")
+    check_fields_heard(speech)
+    check_field_keys(tree, speech)
+    check_rejection(tree, speech)
+    check_panel(tree, speech)
+
+
+def main():
+    program = sys.argv[1]
+    scratch = os.environ["XDG_RUNTIME_DIR"]
+    processes = Processes()
+    for number in (signal.SIGTERM, signal.SIGINT):
+        signal.signal(number, lambda received, _frame: sys.exit(128 + received))
+    try:
+        run(program, processes, scratch)
+    except Exception as error:  # a broken bus or tool is a failure, not a crash
+        check("the run went to its end", False, repr(error))
+    finally:
+        processes.stop_all()
+    if failed:
+        print("--- what Orca said:")
+        for text in Speech(os.path.join(scratch, "orca.log")).all():
+            print(f"    {text}")
+    print(f"{passed} passed, {failed} failed")
+    return 0 if failed == 0 and passed > 0 else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,345 @@
+// What a screen reader is told, through the events and interfaces it reads:
+// the fields' text as one run of attributes, the focus before the caret, no
+// word of selections that do not show, one announcement per commit; the keys
+// that reach the cells, the copy buttons and the panel from a field; the web
+// address as text and the folded panel as not showing. The real reader is
+// run by tests/desktop/screen_reader.sh.
+#include <QAccessible>
+#include <QDBusMessage>
+#include <QDBusVariant>
+
+#include <algorithm>
+#include <vector>
+
+#include "form_fixture.h"
+#include "screen_reader_events.h"
+
+using byteloom::LineField;
+using byteloom::testing::ComponentNamed;
+using byteloom::testing::FormFixture;
+
+namespace {
+
+QAccessibleInterface* InterfaceOf(QObject* object) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
+  if (accessible == nullptr) {
+    qFatal("no accessible interface for %s", qPrintable(object->objectName()));
+  }
+  return accessible;
+}
+
+struct ToldEvent {
+  QObject* object;
+  QAccessible::Event type;
+};
+
+QPoint CellPoint(const QString& cell) {
+  const auto& rect = ComponentNamed(cell.toStdString()).rect;
+  return {rect.left + rect.width / 2, rect.top + 4};
+}
+
+}  // namespace
+
+class TestScreenReader : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void fieldTextIsOneRun_data();
+  void fieldTextIsOneRun();
+  void focusIsToldBeforeTheSelection_data();
+  void focusIsToldBeforeTheSelection();
+  void hiddenSelectionsAreNotTold();
+  void commitIsAnnouncedOnce_data();
+  void commitIsAnnouncedOnce();
+  void keysDoWhatTheMouseDoes_data();
+  void keysDoWhatTheMouseDoes();
+  void copyKeysCopy_data();
+  void copyKeysCopy();
+  void panelKeyFoldsOnceTheButtonShows();
+  void webAddressIsText();
+  void foldedPanelIsNotShowing();
+
+ private:
+  LineField* field(const QString& name) const { return form_->findChild<LineField*>(name); }
+  std::vector<ToldEvent> toldAbout(QObject* object) const;
+
+  FormFixture form_;
+  std::vector<ToldEvent> told_;
+  std::vector<QDBusMessage> announced_;
+};
+
+void TestScreenReader::init() {
+  QVERIFY(form_.Open());
+  told_.clear();
+  announced_.clear();
+  byteloom::SetScreenReaderEventSink(
+      [this](QAccessibleEvent& event) { told_.push_back({event.object(), event.type()}); });
+  byteloom::SetAnnouncementSink(
+      [this](const QDBusMessage& message) { announced_.push_back(message); });
+}
+
+void TestScreenReader::cleanup() {
+  byteloom::SetScreenReaderEventSink({});
+  byteloom::SetAnnouncementSink({});
+  form_.Close();
+}
+
+std::vector<ToldEvent> TestScreenReader::toldAbout(QObject* object) const {
+  std::vector<ToldEvent> events;
+  for (const ToldEvent& event : told_) {
+    if (event.object == object) events.push_back(event);
+  }
+  return events;
+}
+
+void TestScreenReader::fieldTextIsOneRun_data() {
+  QTest::addColumn<QString>("field");
+  QTest::addColumn<QString>("text");
+  QTest::newRow("empty") << "edtDec" << "";
+  QTest::newRow("one digit") << "edtDec" << "7";
+  QTest::newRow("three digits") << "edtDec" << "255";
+  QTest::newRow("nineteen nines") << "edtDec" << "9999999999999999999";
+  QTest::newRow("twenty characters") << "edtDec" << "-9223372036854775808";
+  QTest::newRow("big-endian") << "edtHex" << "00000000000000FF";
+  QTest::newRow("little-endian") << "edtHexLittleEndian" << "FF00000000000000";
+}
+
+void TestScreenReader::fieldTextIsOneRun() {
+  QFETCH(QString, field);
+  QFETCH(QString, text);
+  LineField* target = this->field(field);
+  target->ReplaceContent(text.toStdU16String());
+  target->selectAll();  // marked, as after a commit
+  QAccessibleTextInterface* readable = InterfaceOf(target)->textInterface();
+  QVERIFY(readable != nullptr);
+  QCOMPARE(readable->text(0, readable->characterCount()), text);
+  QCOMPARE(InterfaceOf(target)->text(QAccessible::Value), text);
+  for (int offset = 0; offset <= text.size(); ++offset) {
+    int start = -1;
+    int end = -1;
+    readable->attributes(offset, &start, &end);
+    QCOMPARE(start, 0);
+    QCOMPARE(end, static_cast<int>(text.size()));
+  }
+}
+
+void TestScreenReader::focusIsToldBeforeTheSelection_data() {
+  QTest::addColumn<QString>("from");
+  QTest::addColumn<QString>("to");
+  QTest::addColumn<int>("key");
+  QTest::newRow("Tab") << "edtDec" << "edtHex" << int(Qt::Key_Tab);
+  QTest::newRow("Shift+Tab") << "edtHexLittleEndian" << "edtHex" << int(Qt::Key_Backtab);
+}
+
+void TestScreenReader::focusIsToldBeforeTheSelection() {
+  QFETCH(QString, from);
+  QFETCH(QString, to);
+  QFETCH(int, key);
+  LineField* target = field(to);
+  target->ReplaceContent(u"00000000000000FF");
+  field(from)->setFocus(Qt::MouseFocusReason);
+  told_.clear();
+  // The focus handler selects; the word of the focus has gone out before.
+  QObject::connect(target, &QLineEdit::selectionChanged, this, [this, target] {
+    if (target->hasSelectedText()) told_.push_back({target, QAccessible::TextSelectionChanged});
+  });
+  QTest::keyClick(field(from), static_cast<Qt::Key>(key));
+  QCOMPARE(QApplication::focusWidget(), target);
+  QCOMPARE(target->selectedText(), QStringLiteral("00000000000000FF"));
+  const std::vector<ToldEvent> events = toldAbout(target);
+  QVERIFY(events.size() >= 2);
+  QCOMPARE(events[0].type, QAccessible::Focus);
+  for (std::size_t i = 1; i < events.size(); ++i) {
+    QCOMPARE(events[i].type, QAccessible::TextSelectionChanged);
+  }
+
+  // Qt's own word of the same focus, which comes after, goes no further; the next does.
+  QAccessibleEvent qtFocus(target, QAccessible::Focus);
+  QVERIFY(!byteloom::PassesOn(qtFocus));
+  QVERIFY(byteloom::PassesOn(qtFocus));
+}
+
+void TestScreenReader::hiddenSelectionsAreNotTold() {
+  form_->edtDec->setFocus(Qt::MouseFocusReason);
+  QAccessibleTextSelectionEvent unfocused(form_->edtHex, 0, 0);
+  QVERIFY(!byteloom::PassesOn(unfocused));
+  QAccessibleTextSelectionEvent focused(form_->edtDec, 0, 3);
+  QVERIFY(byteloom::PassesOn(focused));
+  // Other events of a field without the focus still go on: its text changes.
+  QAccessibleTextInsertEvent inserted(form_->edtHex, 0, QStringLiteral("FF"));
+  QVERIFY(byteloom::PassesOn(inserted));
+  // And a field's focus told by nobody first passes.
+  QAccessibleEvent focus(form_->edtHexLittleEndian, QAccessible::Focus);
+  QVERIFY(byteloom::PassesOn(focus));
+
+  // The kept selection of a field without the focus is not reported either,
+  // until the field has the focus again.
+  form_->edtHex->ReplaceContent(u"0123456789ABCDEF");
+  form_->edtHex->setSelection(4, 4);
+  QAccessibleTextInterface* hex = InterfaceOf(form_->edtHex)->textInterface();
+  QCOMPARE(hex->selectionCount(), 0);
+  form_->edtHex->setFocus(Qt::MouseFocusReason);
+  QCOMPARE(form_->edtHex->selectedText(), QStringLiteral("4567"));  // kept
+  QCOMPARE(hex->selectionCount(), 1);
+  int start = -1;
+  int end = -1;
+  hex->selection(0, &start, &end);
+  QCOMPARE(start, 4);
+  QCOMPARE(end, 8);
+}
+
+void TestScreenReader::commitIsAnnouncedOnce_data() {
+  QTest::addColumn<QString>("field");
+  QTest::addColumn<QString>("pasted");
+  QTest::addColumn<QString>("heard");
+  QTest::newRow("decimal") << "edtDec" << "255"
+                           << "big-endian 00000000000000FF, little-endian FF00000000000000";
+  QTest::newRow("little-endian") << "edtHexLittleEndian" << "ff"
+                                 << "decimal 255, big-endian 00000000000000FF";
+  QTest::newRow("rejected") << "edtDec" << "12a"
+                            << "The text is not a decimal number. The value is 0.";
+}
+
+void TestScreenReader::commitIsAnnouncedOnce() {
+  QFETCH(QString, field);
+  QFETCH(QString, pasted);
+  QFETCH(QString, heard);
+  LineField* target = this->field(field);
+  target->setFocus(Qt::MouseFocusReason);
+  target->PasteText(pasted);
+  QTest::keyClick(target, Qt::Key_Return);
+  QCOMPARE(announced_.size(), std::size_t{1});
+  const QDBusMessage& message = announced_.front();
+  // The form a reader speaks: a description change of the field whose data is the text.
+  QCOMPARE(message.type(), QDBusMessage::SignalMessage);
+  QCOMPARE(message.interface(), QStringLiteral("org.a11y.atspi.Event.Object"));
+  QCOMPARE(message.member(), QStringLiteral("PropertyChange"));
+  QCOMPARE(message.path(), QStringLiteral("/org/a11y/atspi/accessible/%1")
+                               .arg(QAccessible::uniqueId(InterfaceOf(target))));
+  // Sent as (s i i v a{sv}): kind, two numbers, the data, no further properties.
+  QCOMPARE(message.arguments().size(), 5);
+  QCOMPARE(message.arguments().at(0).toString(), QStringLiteral("accessible-description"));
+  QCOMPARE(message.arguments().at(4).metaType(), QMetaType::fromType<QVariantMap>());
+  QCOMPARE(message.arguments().at(3).value<QDBusVariant>().variant().toString(), heard);
+}
+
+void TestScreenReader::keysDoWhatTheMouseDoes_data() {
+  QTest::addColumn<QString>("field");
+  QTest::addColumn<int>("key");
+  QTest::addColumn<QString>("cell");
+  QTest::addColumn<bool>("doubleClick");
+  const QString fields[] = {QStringLiteral("edtHex"), QStringLiteral("edtHexLittleEndian")};
+  for (int side = 0; side < 2; ++side) {
+    for (int group = 0; group < 4; ++group) {
+      const QString cell = QStringLiteral("lblC%1").arg(side * 4 + group + 1);
+      QTest::addRow("%s Alt+%d", qPrintable(fields[side]), group + 1)
+          << fields[side] << int(Qt::Key_1 + group) << cell << false;
+    }
+    QTest::addRow("%s Alt+5", qPrintable(fields[side]))
+        << fields[side] << int(Qt::Key_5) << QStringLiteral("lblC%1").arg(side * 4 + 2) << true;
+    QTest::addRow("%s Alt+6", qPrintable(fields[side]))
+        << fields[side] << int(Qt::Key_6) << QStringLiteral("lblC%1").arg(side * 4 + 3) << true;
+  }
+}
+
+void TestScreenReader::keysDoWhatTheMouseDoes() {
+  QFETCH(QString, field);
+  QFETCH(int, key);
+  QFETCH(QString, cell);
+  QFETCH(bool, doubleClick);
+  LineField* target = this->field(field);
+  target->ReplaceContent(u"0123456789ABCDEF");
+  if (doubleClick) {
+    form_.DoubleClick(CellPoint(cell));
+  } else {
+    form_.Click(CellPoint(cell));
+  }
+  QCOMPARE(QApplication::focusWidget(), target);
+  const QString byMouse = target->selectedText();
+  const int startByMouse = target->selectionStart();
+  QVERIFY(!byMouse.isEmpty());
+
+  target->selectAll();
+  QTest::keyClick(target, static_cast<Qt::Key>(key), Qt::AltModifier);
+  QCOMPARE(target->selectedText(), byMouse);
+  QCOMPARE(target->selectionStart(), startByMouse);
+  QCOMPARE(target->text(), QStringLiteral("0123456789ABCDEF"));  // nothing typed
+
+  // The decimal field has no cells: the key types and selects nothing there.
+  form_->edtDec->ReplaceContent(u"255");
+  form_->edtDec->setFocus(Qt::MouseFocusReason);
+  form_->edtDec->selectAll();
+  QTest::keyClick(form_->edtDec, static_cast<Qt::Key>(key), Qt::AltModifier);
+  QCOMPARE(form_->edtDec->text(), QStringLiteral("255"));
+  QCOMPARE(form_->edtDec->selectedText(), QStringLiteral("255"));
+}
+
+void TestScreenReader::copyKeysCopy_data() {
+  QTest::addColumn<QString>("field");
+  QTest::addColumn<int>("key");
+  QTest::addColumn<QString>("copied");
+  QTest::newRow("big-endian whole") << "edtHex" << int(Qt::Key_C) << "0123456789ABCDEF";
+  QTest::newRow("big-endian selection") << "edtHex" << int(Qt::Key_S) << "4567";
+  QTest::newRow("little-endian whole") << "edtHexLittleEndian" << int(Qt::Key_C)
+                                       << "0123456789ABCDEF";
+  QTest::newRow("little-endian selection") << "edtHexLittleEndian" << int(Qt::Key_S) << "4567";
+}
+
+void TestScreenReader::copyKeysCopy() {
+  QFETCH(QString, field);
+  QFETCH(int, key);
+  QFETCH(QString, copied);
+  LineField* target = this->field(field);
+  target->ReplaceContent(u"0123456789ABCDEF");
+  target->setFocus(Qt::MouseFocusReason);
+  target->setSelection(4, 4);
+  byteloom::testing::SetClipboardText(QStringLiteral("before"));
+  QTest::keyClick(target, static_cast<Qt::Key>(key), Qt::AltModifier);
+  QCOMPARE(byteloom::testing::ClipboardText(), copied);
+  QCOMPARE(target->text(), QStringLiteral("0123456789ABCDEF"));
+}
+
+void TestScreenReader::panelKeyFoldsOnceTheButtonShows() {
+  const int startHeight = form_->height();
+  QTest::keyClick(form_->edtDec, Qt::Key_P, Qt::AltModifier);
+  QCOMPARE(form_->height(), startHeight);  // the button does not show yet
+
+  form_->tmrMainTimer(form_->tmrMain);
+  QCOMPARE(form_->height(), byteloom::layout::kWindow.foldedHeight);
+  QTest::keyClick(form_->edtDec, Qt::Key_P, Qt::AltModifier);
+  QCOMPARE(form_->height(), byteloom::layout::kWindow.unfoldedHeight);
+  form_->edtHexLittleEndian->setFocus(Qt::MouseFocusReason);
+  QTest::keyClick(form_->edtHexLittleEndian, Qt::Key_P, Qt::AltModifier);
+  QCOMPARE(form_->height(), byteloom::layout::kWindow.foldedHeight);
+  QCOMPARE(form_->edtDec->text(), QString());  // nothing typed
+}
+
+void TestScreenReader::webAddressIsText() {
+  QAccessibleInterface* address = InterfaceOf(form_->lblURL);
+  QCOMPARE(address->role(), QAccessible::StaticText);
+  QCOMPARE(address->text(QAccessible::Name), QStringLiteral("byteloom.example.org"));
+  QCOMPARE(address->text(QAccessible::Description), QStringLiteral("Web address"));
+  QAccessibleActionInterface* actions = address->actionInterface();
+  QVERIFY(actions == nullptr ||
+          !actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+}
+
+void TestScreenReader::foldedPanelIsNotShowing() {
+  const QList<QWidget*> contents = {form_->pnlMain, form_->lblURL, form_->imgMain,
+                                    form_->lblMobile};
+  for (QWidget* part : contents) QVERIFY(!InterfaceOf(part)->state().invisible);
+  form_->tmrMainTimer(form_->tmrMain);
+  for (QWidget* part : contents) {
+    QVERIFY2(InterfaceOf(part)->state().invisible, qPrintable(part->objectName()));
+  }
+  form_->btnAbout->click();  // unfolded again
+  for (QWidget* part : contents) {
+    QVERIFY2(!InterfaceOf(part)->state().invisible, qPrintable(part->objectName()));
+  }
+}
+
+BYTELOOM_GUI_TEST_MAIN(TestScreenReader)
+#include "tst_screen_reader.moc"
