@@ -28,10 +28,10 @@ source "$here/checks/window.sh"
 source "$here/checks/fields.sh"
 source "$here/checks/cells.sh"
 
-# The day takes about a minute on a quiet machine and three on a busy one;
-# past this the script stops itself and still cleans up (ctest's own timeout,
-# set above this, would kill it without cleanup).
-readonly overall_limit_s=270
+# The day takes about a minute on a quiet machine and three where two busy
+# loops share its two cores; past this the script stops itself and still
+# cleans up (ctest's own timeout, set above this, would kill it without cleanup).
+readonly overall_limit_s=420
 
 require_tools Xvfb openbox xdotool xclip xwininfo xprop import setsid
 

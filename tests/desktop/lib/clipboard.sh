@@ -24,9 +24,12 @@ clipboard_is_not() {
 }
 
 # selection_is SELECTION TEXT: whether the X selection (clipboard, primary)
-# holds TEXT, to the byte (a trailing line break included).
+# holds TEXT, to the byte (a trailing line break included: the dot behind it
+# keeps the command substitution from dropping it).
 selection_is() {
-  cmp -s <(timeout 3 xclip -selection "$1" -o 2>/dev/null) <(printf '%s' "$2")
+  local held
+  held=$(timeout 3 xclip -selection "$1" -o 2>/dev/null; printf .)
+  [[ ${held%.} == "$2" ]]
 }
 
 # serve_clipboard TEXT [SELECTION]: owns the clipboard (or the given X

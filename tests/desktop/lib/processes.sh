@@ -1,7 +1,7 @@
 # shellcheck shell=bash disable=SC2034,SC2154 # globals shared with the sourcing script
 # Background processes the desktop tests start (the program, clipboard
 # servers, watchers), each in a process group of its own, so that stopping it
-# also stops whatever it started.
+# also stops whatever it started. Needs wait_until.sh.
 
 started_groups=()
 
@@ -19,10 +19,11 @@ start_group() {
 
 # is_running PID: true while the process exists and is not a zombie.
 is_running() {
-  local state
+  local stat
+  { read -r stat <"/proc/$1/stat"; } 2>/dev/null || return 1
   # The state follows the command name, which is in parentheses.
-  state=$(sed -n 's/^.*) \(.\).*$/\1/p' "/proc/$1/stat" 2>/dev/null) || return 1
-  [[ -n $state && $state != Z ]]
+  stat=${stat##*) }
+  [[ -n $stat && ${stat:0:1} != Z ]]
 }
 
 stop_groups() {
@@ -36,7 +37,7 @@ stop_groups() {
       pid=""
     done
     [[ -z $pid ]] && break
-    sleep 0.1
+    pause 0.1
   done
   for pid in "${started_groups[@]}"; do
     kill -KILL -- "-$pid" 2>/dev/null || true

@@ -30,7 +30,7 @@ find_window() {
   while ((tries-- > 0)) && is_running "$1"; do
     window=$(xdotool search --onlyvisible --name "$2" 2>/dev/null | head -n 1) || true
     [[ -n $window ]] && return 0
-    sleep 0.05
+    pause 0.05
   done
   return 1
 }
@@ -108,12 +108,16 @@ type_text() {
 
 # Sets client_x, client_y (on the screen), client_width and client_height.
 read_client_geometry() {
-  local info
+  local info line
   info=$(xwininfo -id "$window")
-  client_x=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
-  client_y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
-  client_width=$(sed -n 's/^ *Width: *//p' <<<"$info")
-  client_height=$(sed -n 's/^ *Height: *//p' <<<"$info")
+  while read -r line; do
+    case $line in
+      "Absolute upper-left X:"*) client_x=${line##* } ;;
+      "Absolute upper-left Y:"*) client_y=${line##* } ;;
+      "Width:"*) client_width=${line##* } ;;
+      "Height:"*) client_height=${line##* } ;;
+    esac
+  done <<<"$info"
 }
 
 client_height_is() {
