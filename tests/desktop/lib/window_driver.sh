@@ -41,14 +41,37 @@ window_is_active() {
 
 # --- pointer and keys ------------------------------------------------------
 
+# A click at the place of the one before, sooner than the toolkit's
+# double-click time (400 ms without a desktop's settings), would be read as
+# the second click of a double click; a single click waits that time out.
+readonly double_click_ms=400
+_last_click_place="" _last_click_us=0
+
+_single_click_wait() {
+  local place="$1,$2" now_us waited_ms
+  now_us=${EPOCHREALTIME/./}
+  waited_ms=$(((now_us - _last_click_us) / 1000))
+  if [[ $place == "$_last_click_place" ]] && ((waited_ms <= double_click_ms)); then
+    pause "0.$(printf '%03d' $((double_click_ms + 20 - waited_ms)))"
+  fi
+}
+
+_clicked_at() {
+  _last_click_place="$1,$2" _last_click_us=${EPOCHREALTIME/./}
+}
+
 # A press and a release: xdotool's own click command waits a tenth of a second
 # after every click, which adds up to a quarter of the day's run time.
 click_at() {
+  _single_click_wait "$1" "$2"
   xdotool mousemove --window "$window" "$1" "$2" mousedown 1 mouseup 1
+  _clicked_at "$1" "$2"
 }
 
 double_click_at() {
+  _single_click_wait "$1" "$2"
   xdotool mousemove --window "$window" "$1" "$2" click --repeat 2 1
+  _clicked_at "$1" "$2"
 }
 
 move_pointer_to() {
