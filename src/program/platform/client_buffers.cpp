@@ -1,4 +1,4 @@
-#include "client_buffers.h"
+#include "platform/client_buffers.h"
 
 #include <QByteArray>
 #include <QString>
@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-#include "wayland_frames.h"
+#include "platform/wayland_frames.h"
 
 namespace byteloom {
 namespace {

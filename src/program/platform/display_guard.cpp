@@ -1,4 +1,4 @@
-#include "display_guard.h"
+#include "platform/display_guard.h"
 
 #include <QByteArray>
 #include <QLoggingCategory>

@@ -1,4 +1,4 @@
-#include "wayland_frames.h"
+#include "platform/wayland_frames.h"
 
 #include <dlfcn.h>
 

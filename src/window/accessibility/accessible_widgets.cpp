@@ -1,12 +1,12 @@
-#include "accessible_widgets.h"
+#include "accessibility/accessible_widgets.h"
 
 #include <QAbstractButton>
 #include <QLabel>
 
 #include <string_view>
 
-#include "direction_label.h"
-#include "layout_text.h"
+#include "widgets/direction_label.h"
+#include "form/layout_strings.h"
 
 namespace byteloom {
 namespace {
@@ -47,7 +47,7 @@ QString SpokenWidget::text(QAccessible::Text kind) const {
   return QAccessibleWidget::text(kind);
 }
 
-const AccessibleAction* SpokenButton::find(const QString& name) const {
+const AccessibleAction* SpokenButton::Find(const QString& name) const {
   for (const AccessibleAction& action : actions_) {
     if (action.name == name) return &action;
   }
@@ -61,7 +61,7 @@ QStringList SpokenButton::actionNames() const {
 }
 
 QString SpokenButton::localizedActionDescription(const QString& name) const {
-  const AccessibleAction* action = find(name);
+  const AccessibleAction* action = Find(name);
   if (action == nullptr) return {};
   // An action without a description of its own does what the button is described as doing.
   return action->description.isEmpty() ? widget()->accessibleDescription() : action->description;
@@ -70,7 +70,7 @@ QString SpokenButton::localizedActionDescription(const QString& name) const {
 void SpokenButton::doAction(const QString& name) {
   // A hidden or disabled widget ignores the mouse, and so its actions.
   if (!widget()->isVisible() || !widget()->isEnabled()) return;
-  if (const AccessibleAction* action = find(name)) action->run();
+  if (const AccessibleAction* action = Find(name)) action->run();
 }
 
 }  // namespace byteloom

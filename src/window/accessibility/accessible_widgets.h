@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "spoken_texts.h"
+#include "accessibility/spoken_texts.h"
 
 namespace byteloom {
 
@@ -48,7 +48,7 @@ class SpokenButton : public SpokenWidget {
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
  private:
-  const AccessibleAction* find(const QString& name) const;
+  const AccessibleAction* Find(const QString& name) const;
 
   std::vector<AccessibleAction> actions_;
 };

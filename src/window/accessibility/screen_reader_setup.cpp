@@ -1,16 +1,16 @@
-#include "accessibility.h"
+#include "accessibility/screen_reader_setup.h"
 
 #include <QAccessible>
 #include <QFrame>
 #include <QLabel>
 #include <QToolButton>
 
-#include "accessible_widgets.h"
-#include "cell_label.h"
-#include "direction_label.h"
-#include "layout_text.h"
-#include "link_label.h"
-#include "spoken_texts.h"
+#include "accessibility/accessible_widgets.h"
+#include "widgets/cell_label.h"
+#include "widgets/direction_label.h"
+#include "form/layout_strings.h"
+#include "widgets/link_label.h"
+#include "accessibility/spoken_texts.h"
 
 namespace byteloom {
 namespace {

@@ -1,13 +1,13 @@
-#include "application.h"
+#include "form/application.h"
 
 #include <QMessageBox>
 
 #include <exception>
 
-#include "accessibility.h"
-#include "fonts.h"
-#include "form_layout.h"
-#include "layout_text.h"
+#include "accessibility/screen_reader_setup.h"
+#include "look/fonts.h"
+#include "form/form_layout.h"
+#include "form/layout_strings.h"
 
 namespace byteloom {
 

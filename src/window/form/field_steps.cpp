@@ -1,4 +1,4 @@
-#include "field_commands.h"
+#include "form/field_steps.h"
 
 namespace byteloom {
 

@@ -1,7 +1,7 @@
 // The field steps that the window's click handlers are made of.
 #pragma once
 
-#include "line_field.h"
+#include "widgets/line_field.h"
 
 namespace byteloom {
 

@@ -1,14 +1,14 @@
-#include "form_builder.h"
+#include "form/form_builder.h"
 
 #include <QColor>
 
 #include <stdexcept>
 
-#include "accessibility.h"
-#include "fonts.h"
-#include "layout_text.h"
-#include "picture_sizes.h"
-#include "readable_colour.h"
+#include "accessibility/screen_reader_setup.h"
+#include "look/fonts.h"
+#include "form/layout_strings.h"
+#include "look/twice_size_pictures.h"
+#include "look/readable_colour.h"
 
 namespace byteloom {
 namespace {

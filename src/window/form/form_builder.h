@@ -11,11 +11,11 @@
 #include <cstddef>
 #include <string_view>
 
-#include "cell_label.h"
-#include "direction_label.h"
-#include "form_layout.h"
-#include "line_field.h"
-#include "link_label.h"
+#include "widgets/cell_label.h"
+#include "widgets/direction_label.h"
+#include "form/form_layout.h"
+#include "widgets/line_field.h"
+#include "widgets/link_label.h"
 
 namespace byteloom {
 

@@ -1,15 +1,15 @@
-#include "main_form.h"
+#include "form/main_form.h"
 
 #include <QIcon>
 #include <QPalette>
 
-#include "field_commands.h"
-#include "fonts.h"
-#include "form_builder.h"
-#include "form_layout.h"
-#include "layout_text.h"
-#include "picture_sizes.h"
-#include "window_placer.h"
+#include "form/field_steps.h"
+#include "look/fonts.h"
+#include "form/form_builder.h"
+#include "form/form_layout.h"
+#include "form/layout_strings.h"
+#include "look/twice_size_pictures.h"
+#include "placement/window_placer.h"
 
 TfrmMain* frmMain = nullptr;
 std::int64_t CurrentValue = 0;

@@ -10,11 +10,11 @@
 
 #include <cstdint>
 
-#include "cell_label.h"
-#include "direction_label.h"
-#include "form_builder.h"
+#include "widgets/cell_label.h"
+#include "widgets/direction_label.h"
+#include "form/form_builder.h"
 #include "key_rules.h"
-#include "line_field.h"
+#include "widgets/line_field.h"
 
 class TfrmMain : public QWidget {
   Q_OBJECT

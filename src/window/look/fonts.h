@@ -5,7 +5,7 @@
 
 #include <QFont>
 
-#include "form_layout.h"
+#include "form/form_layout.h"
 
 namespace byteloom {
 

@@ -1,4 +1,4 @@
-#include "pictures.h"
+#include "look/picture_loading.h"
 
 #include <QFileInfo>
 #include <QImageReader>

@@ -1,4 +1,4 @@
-#include "readable_colour.h"
+#include "look/readable_colour.h"
 
 #include <algorithm>
 #include <cmath>

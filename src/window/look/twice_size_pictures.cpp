@@ -1,8 +1,8 @@
-#include "picture_sizes.h"
+#include "look/twice_size_pictures.h"
 
 #include <QFileInfo>
 
-#include "pictures.h"
+#include "look/picture_loading.h"
 
 namespace byteloom {
 

@@ -1,4 +1,4 @@
-#include "window_placement.h"
+#include "placement/placement_rule.h"
 
 #include <algorithm>
 

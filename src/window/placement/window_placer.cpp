@@ -1,4 +1,4 @@
-#include "window_placer.h"
+#include "placement/window_placer.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "window_placement.h"
+#include "placement/placement_rule.h"
 
 namespace byteloom {
 namespace {
@@ -46,7 +46,7 @@ void FixClientSize(QWidget& window, QSize size) {
 
 WindowPlacer::WindowPlacer(QWidget& window, QPoint wanted)
     : QObject(&window), window_(window), wanted_(wanted), placedWith_(FrameMargins(window)) {
-  place();
+  Place();
   window.installEventFilter(this);
 }
 
@@ -56,13 +56,13 @@ bool WindowPlacer::eventFilter(QObject* watched, QEvent* event) {
     const QMargins margins = FrameMargins(window_);
     if (margins != placedWith_) {
       placedWith_ = margins;
-      place();
+      Place();
     }
   }
   return QObject::eventFilter(watched, event);
 }
 
-void WindowPlacer::place() {
+void WindowPlacer::Place() {
   const QSize frame = window_.size().grownBy(placedWith_);
   const std::vector<ScreenAreas> screens = Screens();
   const ScreenPoint corner =

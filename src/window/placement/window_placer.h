@@ -29,7 +29,7 @@ class WindowPlacer : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void place();
+  void Place();
 
   QWidget& window_;
   QPoint wanted_;

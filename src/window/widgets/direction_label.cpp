@@ -1,4 +1,4 @@
-#include "direction_label.h"
+#include "widgets/direction_label.h"
 
 #include <QAccessible>
 #include <QFontMetrics>
@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
-#include "fonts.h"
-#include "form_layout.h"
+#include "look/fonts.h"
+#include "form/form_layout.h"
 
 namespace byteloom {
 namespace {

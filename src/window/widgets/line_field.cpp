@@ -1,4 +1,4 @@
-#include "line_field.h"
+#include "widgets/line_field.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "key_character.h"
+#include "widgets/typed_key.h"
 
 namespace byteloom {
 namespace {

@@ -1,4 +1,4 @@
-#include "key_character.h"
+#include "widgets/typed_key.h"
 
 #include "key_codes.h"
 
