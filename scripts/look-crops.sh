@@ -32,7 +32,7 @@ crop() {  # name geometry
     "$prefix-$1.png"
   echo "wrote $prefix-$1.png"
 }
-# Client coordinates from src/window/form/form_layout.h.
+# Client coordinates from src/window/layout/form_layout.h.
 crop fields 236x112+4+4      # Dec: ... edtHexLittleEndian, with the cells
 crop buttons 116x26+4+54     # the two copy buttons under "Hex Big-Endian:"
 crop panel 266x64+12+150     # company, mobile, web address, slogan

@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "form/application.h"
-#include "form/form_layout.h"
+#include "layout/form_layout.h"
 #include "form/main_form.h"
 
 // Runs a Qt Test class under byteloom::Application, so that errors escaping a

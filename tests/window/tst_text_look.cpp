@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "form_fixture.h"
-#include "form/layout_strings.h"
+#include "layout/layout_strings.h"
 
 using byteloom::FromUtf8;
 using byteloom::testing::FormFixture;

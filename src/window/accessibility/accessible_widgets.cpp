@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "widgets/direction_label.h"
-#include "form/layout_strings.h"
+#include "layout/layout_strings.h"
 
 namespace byteloom {
 namespace {

@@ -8,7 +8,7 @@
 #include "accessibility/accessible_widgets.h"
 #include "widgets/cell_label.h"
 #include "widgets/direction_label.h"
-#include "form/layout_strings.h"
+#include "layout/layout_strings.h"
 #include "widgets/link_label.h"
 #include "accessibility/spoken_texts.h"
 

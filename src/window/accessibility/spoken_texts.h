@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "direction.h"
-#include "form/form_layout.h"
+#include "layout/form_layout.h"
 
 namespace byteloom::spoken {
 

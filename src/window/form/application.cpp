@@ -6,8 +6,8 @@
 
 #include "accessibility/screen_reader_setup.h"
 #include "look/fonts.h"
-#include "form/form_layout.h"
-#include "form/layout_strings.h"
+#include "layout/form_layout.h"
+#include "layout/layout_strings.h"
 
 namespace byteloom {
 

@@ -6,7 +6,7 @@
 
 #include "accessibility/screen_reader_setup.h"
 #include "look/fonts.h"
-#include "form/layout_strings.h"
+#include "layout/layout_strings.h"
 #include "look/twice_size_pictures.h"
 #include "look/readable_colour.h"
 

@@ -13,7 +13,7 @@
 
 #include "widgets/cell_label.h"
 #include "widgets/direction_label.h"
-#include "form/form_layout.h"
+#include "layout/form_layout.h"
 #include "widgets/line_field.h"
 #include "widgets/link_label.h"
 

@@ -6,8 +6,8 @@
 #include "form/field_steps.h"
 #include "look/fonts.h"
 #include "form/form_builder.h"
-#include "form/form_layout.h"
-#include "form/layout_strings.h"
+#include "layout/form_layout.h"
+#include "layout/layout_strings.h"
 #include "look/twice_size_pictures.h"
 #include "placement/window_placer.h"
 

@@ -5,7 +5,7 @@
 
 #include <QFont>
 
-#include "form/form_layout.h"
+#include "layout/form_layout.h"
 
 namespace byteloom {
 

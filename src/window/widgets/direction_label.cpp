@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "look/fonts.h"
-#include "form/form_layout.h"
+#include "layout/form_layout.h"
 
 namespace byteloom {
 namespace {
