@@ -4,20 +4,15 @@
 
 namespace byteloom {
 
-void CellLabel::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) leftPressed_ = true;
-}
+void CellLabel::mousePressEvent(QMouseEvent* event) { click_.Press(*event); }
 
 void CellLabel::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) return;
-  const bool click = leftPressed_ && rect().contains(event->position().toPoint());
-  leftPressed_ = false;
-  if (click) emit Click(this);
+  if (click_.Release(*event, *this)) emit Click(this);
 }
 
 void CellLabel::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
-  leftPressed_ = false;
+  click_.Forget();
   emit DblClick(this);
 }
 

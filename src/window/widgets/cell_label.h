@@ -5,6 +5,8 @@
 
 #include <QLabel>
 
+#include "widgets/left_click.h"
+
 namespace byteloom {
 
 class CellLabel : public QLabel {
@@ -23,7 +25,7 @@ class CellLabel : public QLabel {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
-  bool leftPressed_ = false;
+  LeftClick click_;
 };
 
 }  // namespace byteloom

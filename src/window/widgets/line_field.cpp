@@ -1,7 +1,5 @@
 #include "widgets/line_field.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
@@ -12,51 +10,24 @@
 #include <QMouseEvent>
 
 #include <algorithm>
-#include <string_view>
 
+#include "look/field_palette.h"
+#include "widgets/field_clipboard.h"
+#include "widgets/field_menu.h"
 #include "widgets/typed_key.h"
 
 namespace byteloom {
 namespace {
 
+// QLineEdit keeps this many pixels of its own on either side of the text.
 constexpr int kLineEditInnerMargin = 2;
-
-bool IsDark(const QColor& colour) { return colour.lightness() < 128; }
-
-// Red that reads on the field's background, light or dark.
-QColor RejectedTextColour(const QColor& base) {
-  return IsDark(base) ? QColor(255, 110, 110) : QColor(200, 0, 0);
-}
-
-// A selected rejected text keeps its red on a faint red ground instead of the
-// usual highlight, so the mark shows while the commit has it selected.
-QColor RejectedHighlight(const QColor& base) {
-  return IsDark(base) ? QColor(90, 30, 30) : QColor(255, 220, 220);
-}
-
-// Ctrl+Z, Ctrl+X, Ctrl+C, Ctrl+V and Ctrl+A type control characters, which the
-// key rules discard; the context menu names only the shortcuts that work here.
-QKeySequence WorkingShortcut(const QString& caption) {
-  if (caption == QLineEdit::tr("Cu&t")) return QKeySequence(Qt::SHIFT | Qt::Key_Delete);
-  if (caption == QLineEdit::tr("&Copy")) return QKeySequence(Qt::CTRL | Qt::Key_Insert);
-  if (caption == QLineEdit::tr("&Paste")) return QKeySequence(Qt::SHIFT | Qt::Key_Insert);
-  return {};
-}
-
-// The clipboard's text as the UTF-8 bytes its owner sent, where it offers
-// them as "text/plain;charset=utf-8" (GTK and Qt programs, every Wayland
-// client): Qt hands those over as they are. Plain "text/plain" is decoded into
-// a QString first, twice the bytes again, for a field that keeps 20 characters.
-QByteArray ClipboardUtf8(const QMimeData& data) {
-  return data.data(QStringLiteral("text/plain;charset=utf-8"));
-}
 
 }  // namespace
 
 LineField::LineField(QWidget* parent) : QLineEdit(parent), focusedPalette_(palette()) {
   setFrame(false);
-  // QLineEdit keeps 2 px of its own on either side; the text starts at the
-  // field's left edge so that 16 digits of 7 px fill the 113 px field unscrolled.
+  // The text starts at the field's left edge, so that 16 digits of 7 px fill
+  // the 113 px field unscrolled.
   setTextMargins(-kLineEditInnerMargin, 0, -kLineEditInnerMargin, 0);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);  // as the labels' text, not centred
   setAcceptDrops(false);
@@ -110,17 +81,7 @@ void LineField::PasteFrom(QClipboard::Mode mode) {
   if (data == nullptr) return;
   const FieldText content = FieldContent();
   const EditTarget target = Target(content);
-  const QByteArray utf8 = ClipboardUtf8(*data);
-  FieldText pastable;
-  if (!utf8.isEmpty()) {
-    pastable = PastableTextFromUtf8(std::string_view(utf8.constData(), utf8.size()), PasteRoom(target));
-  } else if (data->hasText()) {
-    const QString text = data->text();
-    pastable = PastableText(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
-                                                static_cast<std::size_t>(text.size())),
-                            PasteRoom(target));
-  }
-  Apply(PasteEdit(target, pastable));
+  Apply(PasteEdit(target, PastableClipboardText(*data, PasteRoom(target))));
 }
 
 void LineField::MarkRejected(const FieldText& note) {
@@ -208,25 +169,12 @@ void LineField::ShowSelection(bool shown) {
 }
 
 void LineField::UpdatePalette() {
-  QPalette palette = focusedPalette_;
-  for (const auto group : {QPalette::Active, QPalette::Inactive}) {
-    if (rejected_) {
-      const QColor red = RejectedTextColour(focusedPalette_.color(group, QPalette::Base));
-      palette.setColor(group, QPalette::Text, red);
-      palette.setColor(group, QPalette::HighlightedText, red);
-      palette.setColor(group, QPalette::Highlight, RejectedHighlight(focusedPalette_.color(group, QPalette::Base)));
-    }
-    if (!selectionShown_) {
-      palette.setColor(group, QPalette::Highlight, palette.color(group, QPalette::Base));
-      palette.setColor(group, QPalette::HighlightedText, palette.color(group, QPalette::Text));
-    }
-  }
-  setPalette(palette);
+  setPalette(FieldPalette(focusedPalette_, rejected_, selectionShown_));
 }
 
 void LineField::mousePressEvent(QMouseEvent* event) {
   QLineEdit::mousePressEvent(event);
-  if (event->button() == Qt::LeftButton) leftPressedInside_ = true;
+  click_.Press(*event);
 }
 
 void LineField::mouseReleaseEvent(QMouseEvent* event) {
@@ -238,28 +186,13 @@ void LineField::mouseReleaseEvent(QMouseEvent* event) {
     return;
   }
   QLineEdit::mouseReleaseEvent(event);
-  if (event->button() != Qt::LeftButton) return;
-  const bool click = leftPressedInside_ && rect().contains(event->position().toPoint());
-  leftPressedInside_ = false;
-  if (click) emit Click(this);
+  if (click_.Release(*event, *this)) emit Click(this);
 }
 
 void LineField::contextMenuEvent(QContextMenuEvent* event) {
   QMenu* menu = createStandardContextMenu();
   menu->setAttribute(Qt::WA_DeleteOnClose);
-  // QLineEdit's actions are known only by their captions (Qt gives them no names).
-  const QString pasteCaption = QLineEdit::tr("&Paste");
-  for (QAction* action : menu->actions()) {
-    const QString caption = action->text().section(QLatin1Char('\t'), 0, 0);
-    const QKeySequence shortcut = WorkingShortcut(caption);
-    action->setText(shortcut.isEmpty() ? caption
-                                       : caption + QLatin1Char('\t') +
-                                             shortcut.toString(QKeySequence::NativeText));
-    if (caption != pasteCaption) continue;
-    // The menu's own paste would ignore the field's limit and insert every character.
-    action->disconnect(this);
-    connect(action, &QAction::triggered, this, [this] { PasteFrom(QClipboard::Clipboard); });
-  }
+  AdaptFieldMenu(*menu, *this, [this] { PasteFrom(QClipboard::Clipboard); });
   menu->popup(event->globalPos());
 }
 

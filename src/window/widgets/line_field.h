@@ -20,8 +20,12 @@
 #include <optional>
 
 #include "entry_field.h"
+#include "widgets/left_click.h"
 
 namespace byteloom {
+
+// QLineEdit's own default limit, until the builder sets the field's.
+inline constexpr std::size_t kQLineEditMaxLength = 32767;
 
 class LineField : public QLineEdit, public EntryField {
   Q_OBJECT
@@ -71,8 +75,8 @@ class LineField : public QLineEdit, public EntryField {
   void ShowSelection(bool shown);
   void UpdatePalette();
 
-  std::size_t maxInputLength_ = 32767;
-  bool leftPressedInside_ = false;
+  std::size_t maxInputLength_ = kQLineEditMaxLength;
+  LeftClick click_;
   bool selectionShown_ = false;
   bool rejected_ = false;
   QString descriptionBeforeRejection_;
