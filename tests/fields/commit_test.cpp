@@ -188,7 +188,7 @@ class RejectionMarkTest : public ::testing::TestWithParam<RejectionCase> {
 TEST_P(RejectionMarkTest, MarksOnlyANonEmptyTextThatIsNoNumber) {
   const RejectionCase& c = GetParam();
   EXPECT_EQ(model_.Field(c.role).RejectionNote(), c.marked ? RejectionNote(c.role) : u"");
-  for (const FieldRole other : kAllRoles) {
+  for (const FieldRole other : kFieldRoles) {
     if (other != c.role) {
       EXPECT_EQ(model_.Field(other).RejectionNote(), u"") << RoleName(other);
     }

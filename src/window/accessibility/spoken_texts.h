@@ -29,9 +29,9 @@ struct SpokenText {
 // The panel button is named for what a press does now: its first caption and
 // the folded one show the panel, the unfolded one hides it.
 inline constexpr std::array kPanelButtonNames{
-    CaptionName{"名片", "Show contact panel"},
-    CaptionName{"关于", "Show contact panel"},
-    CaptionName{"收起", "Hide contact panel"},
+    CaptionName{layout::kAboutCaptionFirst, "Show contact panel"},
+    CaptionName{layout::kAboutCaptionFolded, "Show contact panel"},
+    CaptionName{layout::kAboutCaptionUnfolded, "Hide contact panel"},
 };
 
 // The indicator is named for the side typed in last; before the first key it

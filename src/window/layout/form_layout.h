@@ -51,7 +51,9 @@ struct WindowGeometry {
   int unfoldedHeight;     // client height with the contact panel shown
 };
 
-inline constexpr WindowGeometry kWindow{652, 286, 286, 222, 137, 217};
+inline constexpr WindowGeometry kWindow{.left = 652, .top = 286, .clientWidth = 286,
+                                        .clientHeight = 222, .foldedHeight = 137,
+                                        .unfoldedHeight = 217};
 
 inline constexpr int kFoldDelayMs = 10000;
 inline constexpr int kFormFontPixels = 12;
@@ -60,7 +62,9 @@ inline constexpr int kFieldFontPixels = 13;
 inline constexpr int kFieldDigitWidth = 7;
 inline constexpr int kIndicatorPixels = 35;
 
-// Captions the panel button takes after a click that unfolds or folds the panel.
+// The panel button's caption at start, and those it takes after a click that
+// unfolds or folds the panel.
+inline constexpr std::string_view kAboutCaptionFirst = "名片";
 inline constexpr std::string_view kAboutCaptionUnfolded = "收起";
 inline constexpr std::string_view kAboutCaptionFolded = "关于";
 
@@ -88,7 +92,7 @@ inline constexpr std::array kComponents{
     Component{.name = "btnCopyHexLESel", .kind = Kind::SpeedButton, .rect = {80, 112, 33, 22},
               .caption = "复制"},
     Component{.name = "btnAbout", .kind = Kind::SpeedButton, .rect = {240, 112, 41, 22},
-              .caption = "名片", .visible = false},
+              .caption = kAboutCaptionFirst, .visible = false},
     Component{.name = "edtDec", .kind = Kind::Edit, .rect = {32, 8, 209, 20},
               .font = FontRole::Field, .field = FieldRole::Decimal},
     Component{.name = "edtHex", .kind = Kind::Edit, .rect = {120, 40, 113, 21},
