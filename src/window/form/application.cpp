@@ -15,7 +15,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   const QString title = FromUtf8(layout::kTitle);
   setApplicationName(title);
   setApplicationDisplayName(title);
-  setDesktopFileName(QStringLiteral("org.example.Byteloom"));
+  setDesktopFileName(QStringLiteral(BYTELOOM_APP_ID));
   // The built-in Song face from the start: a widget lays out its first text
   // before it takes its own font, and the system's default face would be
   // loaded for that alone.
