@@ -2,24 +2,31 @@
 # Takes the README's screenshots on a private X server: the window as it opens
 # (with a converted value), after the contact panel folds away, and unfolded
 # again by the panel button; then as it opens under a dark desktop theme and
-# on a screen at twice the density. Usage: screenshots.sh [path/to/byteloom]
+# on a screen at twice the density.
+# Usage: screenshots.sh [path/to/byteloom path/to/layout_points]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/lib/xvfb.sh"
+source "$root/scripts/lib/layout_table.sh"
 
 binary=${1:-}
+layout_points=${2:-}
 if [[ -z $binary ]]; then
-  bash "$root/scripts/build.sh" "$root/build" -DBYTELOOM_TESTS=OFF -DBYTELOOM_BENCHMARKS=OFF
+  cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DBYTELOOM_BENCHMARKS=OFF >/dev/null
+  cmake --build "$root/build" --target byteloom layout_points
   binary=$root/build/src/program/byteloom
+  layout_points=$root/build/tests/desktop/layout_points
 fi
 out=$root/docs
 
-readonly FOLDED_CLIENT_HEIGHT=137
-readonly UNFOLDED_CLIENT_HEIGHT=217
-# Client coordinates: the centre of the lower blue cell's strip above edtHex,
-# and the centre of the panel button (240..281 x 112..133).
-readonly CELL_X=219 CELL_Y=35
-readonly ABOUT_X=260 ABOUT_Y=122
+load_layout "$layout_points"
+# Client coordinates, a box's middle column and the row above its middle:
+# the last big-endian cell's strip above edtHex, and the panel button.
+readonly CELL_X=$((comp_left[lblC4] + comp_width[lblC4] / 2))
+readonly CELL_Y=$((comp_top[lblC4] + (comp_top[edtHex] - comp_top[lblC4] - 1) / 2))
+readonly ABOUT_X=$((comp_left[btnAbout] + comp_width[btnAbout] / 2))
+readonly ABOUT_Y=$((comp_top[btnAbout] + (comp_height[btnAbout] - 1) / 2))
 
 # "x y width height" of a window's client area on the screen.
 client_geometry() {
@@ -109,12 +116,12 @@ start_window
 convert_255
 shoot "$frame" screenshot-opening.png
 
-wait_for_client_height "$window" "$FOLDED_CLIENT_HEIGHT" 150
+wait_for_client_height "$window" "$layout_folded_height" 150
 reselect_group "$window"
 shoot "$frame" screenshot-folded.png
 
 click_client "$window" "$ABOUT_X" "$ABOUT_Y"
-wait_for_client_height "$window" "$UNFOLDED_CLIENT_HEIGHT" 30
+wait_for_client_height "$window" "$layout_unfolded_height" 30
 reselect_group "$window"
 xdotool mousemove --sync 0 0  # no hover highlight on the button
 shoot "$frame" screenshot-unfolded.png
