@@ -13,7 +13,11 @@ prefix=$2
 readonly ZOOM=600%
 
 xvfb_start
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+# A private runtime folder where there is none, removed with the server's.
+if [[ -z ${XDG_RUNTIME_DIR:-} ]]; then
+  export XDG_RUNTIME_DIR=$owned_scratch/runtime
+  mkdir -m 0700 "$XDG_RUNTIME_DIR"
+fi
 unset QT_QPA_PLATFORM
 
 "$program" &

@@ -8,6 +8,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/lib/xvfb.sh"
 source "$root/scripts/lib/layout_table.sh"
+source "$root/scripts/lib/wait_until.sh"
 
 binary=${1:-}
 layout_points=${2:-}
@@ -50,15 +51,14 @@ frame_of() {
 
 client_height() { client_geometry "$1" | awk '{print $4}'; }
 
+has_client_height() { [[ $(client_height "$1") -eq $2 ]]; }
+
+# wait_for_client_height WINDOW HEIGHT SECONDS
 wait_for_client_height() {
-  local window=$1 height=$2 tenths=$3
-  until [[ $(client_height "$window") -eq $height ]]; do
-    if ((tenths-- <= 0)); then
-      echo "screenshots.sh: the window never reached client height $height" >&2
-      return 1
-    fi
-    sleep 0.1
-  done
+  if ! wait_until $(($3 * 20)) has_client_height "$1" "$2"; then
+    echo "screenshots.sh: the window never reached client height $2" >&2
+    return 1
+  fi
 }
 
 # click_client WINDOW X Y [SCALE]: X and Y in the window's own pixels, times
@@ -109,19 +109,23 @@ convert_255() {
 
 # Room for the window at scale 2, whose place on the screen doubles too.
 xvfb_start 2560x2048x24
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+# A private runtime folder where there is none, removed with the server's.
+if [[ -z ${XDG_RUNTIME_DIR:-} ]]; then
+  export XDG_RUNTIME_DIR=$owned_scratch/runtime
+  mkdir -m 0700 "$XDG_RUNTIME_DIR"
+fi
 mkdir -p "$out"
 
 start_window
 convert_255
 shoot "$frame" screenshot-opening.png
 
-wait_for_client_height "$window" "$layout_folded_height" 150
+wait_for_client_height "$window" "$layout_folded_height" 15
 reselect_group "$window"
 shoot "$frame" screenshot-folded.png
 
 click_client "$window" "$ABOUT_X" "$ABOUT_Y"
-wait_for_client_height "$window" "$layout_unfolded_height" 30
+wait_for_client_height "$window" "$layout_unfolded_height" 3
 reselect_group "$window"
 xdotool mousemove --sync 0 0  # no hover highlight on the button
 shoot "$frame" screenshot-unfolded.png
