@@ -4,11 +4,15 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <utility>
 
 namespace byteloom {
 namespace {
 
-// The few parts of libwayland-client's stable ABI that listing the globals needs.
+// The few parts of libwayland-client's stable ABI that listing the globals
+// needs. Declared here, not taken from its headers and linked, so that the
+// program starts on X11 without loading the library (or needing it to build).
 struct Proxy;
 struct Interface;
 struct RegistryListener {
@@ -35,17 +39,25 @@ bool Find(void* library, const char* name, T& symbol) {
   return symbol != nullptr;
 }
 
-bool Load(WaylandClient& client) {
-  void* library = dlopen("libwayland-client.so.0", RTLD_LAZY | RTLD_LOCAL);
-  if (library == nullptr) return false;
-  return Find(library, "wl_display_connect", client.connect) &&
-         Find(library, "wl_display_disconnect", client.disconnect) &&
-         Find(library, "wl_display_roundtrip", client.roundtrip) &&
-         Find(library, "wl_proxy_marshal_flags", client.marshalFlags) &&
-         Find(library, "wl_proxy_get_version", client.version) &&
-         Find(library, "wl_proxy_add_listener", client.addListener) &&
-         Find(library, "wl_proxy_destroy", client.destroy) &&
-         Find(library, "wl_registry_interface", client.registryInterface);
+struct CloseLibrary {
+  void operator()(void* library) const { dlclose(library); }
+};
+using Library = std::unique_ptr<void, CloseLibrary>;
+
+// The library, open while `client` is used; none if it lacks a symbol.
+Library Load(WaylandClient& client) {
+  Library library(dlopen("libwayland-client.so.0", RTLD_LAZY | RTLD_LOCAL));
+  if (library == nullptr) return nullptr;
+  const bool found =
+      Find(library.get(), "wl_display_connect", client.connect) &&
+      Find(library.get(), "wl_display_disconnect", client.disconnect) &&
+      Find(library.get(), "wl_display_roundtrip", client.roundtrip) &&
+      Find(library.get(), "wl_proxy_marshal_flags", client.marshalFlags) &&
+      Find(library.get(), "wl_proxy_get_version", client.version) &&
+      Find(library.get(), "wl_proxy_add_listener", client.addListener) &&
+      Find(library.get(), "wl_proxy_destroy", client.destroy) &&
+      Find(library.get(), "wl_registry_interface", client.registryInterface);
+  return found ? std::move(library) : nullptr;
 }
 
 void NoteGlobal(void* data, Proxy*, std::uint32_t, const char* interface, std::uint32_t) {
@@ -57,7 +69,8 @@ void IgnoreRemoval(void*, Proxy*, std::uint32_t) {}
 
 bool CompositorDrawsFrames() {
   WaylandClient client{};
-  if (!Load(client)) return false;
+  const Library library = Load(client);
+  if (library == nullptr) return false;
   Proxy* display = client.connect(nullptr);
   if (display == nullptr) return false;
   bool drawsFrames = false;

@@ -33,9 +33,9 @@ TypedKey ControlCharacter(int key) {
     case Qt::Key_BracketLeft:
       return Characters(kEscape);
     case Qt::Key_Backslash:
-      return Characters(28);
+      return Characters(kFileSeparator);
     case Qt::Key_BracketRight:
-      return Characters(29);
+      return Characters(kGroupSeparator);
     default:
       return {TypedKey::Kind::Nothing, {}};
   }
