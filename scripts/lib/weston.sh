@@ -7,7 +7,7 @@
 #                                 # XDG_RUNTIME_DIR; stops everything on EXIT,
 #                                 # after the caller's own EXIT trap
 #   some_program & weston_stop_on_exit $!
-# A caller that needs its own EXIT trap calls weston_stop from it.
+# A caller that sets its own EXIT trap after weston_start calls weston_stop from it.
 
 source "$(dirname "${BASH_SOURCE[0]}")/owned_processes.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/wait_until.sh"

@@ -4,7 +4,7 @@
 #                                            # after the caller's own EXIT trap;
 #                                            # "none": no window manager
 #   some_program & xvfb_stop_on_exit $!
-# A caller that needs its own EXIT trap calls xvfb_stop from it.
+# A caller that sets its own EXIT trap after xvfb_start calls xvfb_stop from it.
 
 source "$(dirname "${BASH_SOURCE[0]}")/owned_processes.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/wait_until.sh"
