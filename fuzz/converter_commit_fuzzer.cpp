@@ -114,7 +114,7 @@ class ScriptRunner {
   void CheckOnlyFieldChanged(const Snapshot& before, const std::string& what) {
     const Snapshot after(model_);
     FUZZ_CHECK(after.currentValue == before.currentValue, Where(what));
-    for (const FieldRole role : byteloom::kAllRoles) {
+    for (const FieldRole role : byteloom::kFieldRoles) {
       if (role != field_) FUZZ_CHECK(after.texts[Index(role)] == before.texts[Index(role)], Where(what));
     }
   }
@@ -186,7 +186,7 @@ class ScriptRunner {
     FUZZ_CHECK(field.RejectionNote().empty() != ExpectedRejected(field_, widened),
                Where(what) + "; the rejection mark is wrong");
     FUZZ_CHECK(model_.indicator.Caption() == before.indicator, Where(what));
-    for (const FieldRole role : byteloom::kAllRoles) {
+    for (const FieldRole role : byteloom::kFieldRoles) {
       if (role == field_) continue;
       FUZZ_CHECK(
           model_.Field(role).FieldContent() == ExpectedForm(role, model_.currentValue),
@@ -205,7 +205,7 @@ class ScriptRunner {
 
   // No text is longer than its field's limit, whoever wrote it.
   void CheckLengths() {
-    for (const FieldRole role : byteloom::kAllRoles) {
+    for (const FieldRole role : byteloom::kFieldRoles) {
       const std::size_t length = model_.Field(role).FieldContent().size();
       FUZZ_CHECK(length <= ExpectedMaxLength(role), Where("length check") + "; " + byteloom::FieldComponentName(role));
     }

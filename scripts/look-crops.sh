@@ -13,7 +13,11 @@ prefix=$2
 readonly ZOOM=600%
 
 xvfb_start
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+# A private runtime folder where there is none, removed with the server's.
+if [[ -z ${XDG_RUNTIME_DIR:-} ]]; then
+  export XDG_RUNTIME_DIR=$owned_scratch/runtime
+  mkdir -m 0700 "$XDG_RUNTIME_DIR"
+fi
 unset QT_QPA_PLATFORM
 
 "$program" &
@@ -32,7 +36,7 @@ crop() {  # name geometry
     "$prefix-$1.png"
   echo "wrote $prefix-$1.png"
 }
-# Client coordinates from src/window/form_layout.h.
+# Client coordinates from src/window/layout/form_layout.h.
 crop fields 236x112+4+4      # Dec: ... edtHexLittleEndian, with the cells
 crop buttons 116x26+4+54     # the two copy buttons under "Hex Big-Endian:"
 crop panel 266x64+12+150     # company, mobile, web address, slogan

@@ -8,7 +8,7 @@ its own: a subset named like the installed face would be matched to the
 system's file instead. The Song face keeps its embedded bitmaps, which draw
 the small text crisp.
 
-Run it again after a caption in src/window/form_layout.h changes; the same
+Run it again after a caption in src/window/layout/form_layout.h changes; the same
 inputs give byte-identical files. Needs python3-fonttools,
 fonts-arphic-uming and fonts-dejavu-core.
 """
@@ -24,7 +24,7 @@ from fontTools import subset
 from fontTools.ttLib import TTFont
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-LAYOUT = ROOT / "src" / "window" / "form_layout.h"
+LAYOUT = ROOT / "src" / "window" / "layout" / "form_layout.h"
 OUT = ROOT / "data" / "fonts"
 
 UMING = pathlib.Path("/usr/share/fonts/truetype/arphic/uming.ttc")

@@ -2,24 +2,32 @@
 # Takes the README's screenshots on a private X server: the window as it opens
 # (with a converted value), after the contact panel folds away, and unfolded
 # again by the panel button; then as it opens under a dark desktop theme and
-# on a screen at twice the density. Usage: screenshots.sh [path/to/byteloom]
+# on a screen at twice the density.
+# Usage: screenshots.sh [path/to/byteloom path/to/layout_points]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/lib/xvfb.sh"
+source "$root/scripts/lib/layout_table.sh"
+source "$root/scripts/lib/wait_until.sh"
 
 binary=${1:-}
+layout_points=${2:-}
 if [[ -z $binary ]]; then
-  bash "$root/scripts/build.sh" "$root/build" -DBYTELOOM_TESTS=OFF -DBYTELOOM_BENCHMARKS=OFF
+  cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DBYTELOOM_BENCHMARKS=OFF >/dev/null
+  cmake --build "$root/build" --target byteloom layout_points
   binary=$root/build/src/program/byteloom
+  layout_points=$root/build/tests/desktop/layout_points
 fi
 out=$root/docs
 
-readonly FOLDED_CLIENT_HEIGHT=137
-readonly UNFOLDED_CLIENT_HEIGHT=217
-# Client coordinates: the centre of the lower blue cell's strip above edtHex,
-# and the centre of the panel button (240..281 x 112..133).
-readonly CELL_X=219 CELL_Y=35
-readonly ABOUT_X=260 ABOUT_Y=122
+load_layout "$layout_points"
+# Client coordinates, a box's middle column and the row above its middle:
+# the last big-endian cell's strip above edtHex, and the panel button.
+readonly CELL_X=$((comp_left[lblC4] + comp_width[lblC4] / 2))
+readonly CELL_Y=$((comp_top[lblC4] + (comp_top[edtHex] - comp_top[lblC4] - 1) / 2))
+readonly ABOUT_X=$((comp_left[btnAbout] + comp_width[btnAbout] / 2))
+readonly ABOUT_Y=$((comp_top[btnAbout] + (comp_height[btnAbout] - 1) / 2))
 
 # "x y width height" of a window's client area on the screen.
 client_geometry() {
@@ -43,15 +51,14 @@ frame_of() {
 
 client_height() { client_geometry "$1" | awk '{print $4}'; }
 
+has_client_height() { [[ $(client_height "$1") -eq $2 ]]; }
+
+# wait_for_client_height WINDOW HEIGHT SECONDS
 wait_for_client_height() {
-  local window=$1 height=$2 tenths=$3
-  until [[ $(client_height "$window") -eq $height ]]; do
-    if ((tenths-- <= 0)); then
-      echo "screenshots.sh: the window never reached client height $height" >&2
-      return 1
-    fi
-    sleep 0.1
-  done
+  if ! wait_until $(($3 * 20)) has_client_height "$1" "$2"; then
+    echo "screenshots.sh: the window never reached client height $2" >&2
+    return 1
+  fi
 }
 
 # click_client WINDOW X Y [SCALE]: X and Y in the window's own pixels, times
@@ -102,19 +109,23 @@ convert_255() {
 
 # Room for the window at scale 2, whose place on the screen doubles too.
 xvfb_start 2560x2048x24
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+# A private runtime folder where there is none, removed with the server's.
+if [[ -z ${XDG_RUNTIME_DIR:-} ]]; then
+  export XDG_RUNTIME_DIR=$owned_scratch/runtime
+  mkdir -m 0700 "$XDG_RUNTIME_DIR"
+fi
 mkdir -p "$out"
 
 start_window
 convert_255
 shoot "$frame" screenshot-opening.png
 
-wait_for_client_height "$window" "$FOLDED_CLIENT_HEIGHT" 150
+wait_for_client_height "$window" "$layout_folded_height" 15
 reselect_group "$window"
 shoot "$frame" screenshot-folded.png
 
 click_client "$window" "$ABOUT_X" "$ABOUT_Y"
-wait_for_client_height "$window" "$UNFOLDED_CLIENT_HEIGHT" 30
+wait_for_client_height "$window" "$layout_unfolded_height" 3
 reselect_group "$window"
 xdotool mousemove --sync 0 0  # no hover highlight on the button
 shoot "$frame" screenshot-unfolded.png

@@ -5,6 +5,7 @@
 
 _owned_pids=()
 owned_scratch=""
+_owned_on_exit=""
 
 # own_process PID: ends PID with the others.
 own_process() {
@@ -23,4 +24,15 @@ end_owned_processes() {
     rm -rf "$owned_scratch"
     owned_scratch=""
   fi
+}
+
+# end_owned_on_exit: ends them when the script exits, after whatever EXIT trap
+# the caller has set, which stays as it was.
+end_owned_on_exit() {
+  [[ -n $_owned_on_exit ]] && return
+  _owned_on_exit=1
+  local -a current=()
+  # `trap -p EXIT` prints the trap as a quoted command: trap -- 'ACTION' EXIT.
+  eval "current=($(trap -p EXIT))"
+  trap "${current[2]:+${current[2]}; }end_owned_processes" EXIT
 }

@@ -4,11 +4,13 @@
 # protocols on so that weston-screenshooter can take pictures, a black
 # background and no panel. Source this file, then:
 #   weston_start [WIDTHxHEIGHT]   # exports WAYLAND_DISPLAY and a private
-#                                 # XDG_RUNTIME_DIR; stops everything on EXIT
+#                                 # XDG_RUNTIME_DIR; stops everything on EXIT,
+#                                 # after the caller's own EXIT trap
 #   some_program & weston_stop_on_exit $!
-# A caller that needs its own EXIT trap calls weston_stop from it.
+# A caller that sets its own EXIT trap after weston_start calls weston_stop from it.
 
 source "$(dirname "${BASH_SOURCE[0]}")/owned_processes.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/wait_until.sh"
 
 weston_stop_on_exit() {
   own_process "$1"
@@ -20,7 +22,7 @@ weston_stop() {
 
 weston_start() {
   local size=${1:-800x600}
-  trap weston_stop EXIT
+  end_owned_on_exit
   owned_scratch=$(mktemp -d)
   # Wayland sockets live in XDG_RUNTIME_DIR, which must be private; CI may
   # run as root without one.
@@ -42,16 +44,14 @@ INI
     --width="${size%x*}" --height="${size#*x}" --socket="$WAYLAND_DISPLAY" \
     --config="$owned_scratch/weston.ini" >"$owned_scratch/weston.log" 2>&1 &
   weston_stop_on_exit $!
-  local tenths=100
-  until [[ -S $XDG_RUNTIME_DIR/$WAYLAND_DISPLAY ]]; do
-    if ((tenths-- <= 0)); then
-      echo "weston.sh: weston did not start:" >&2
-      cat "$owned_scratch/weston.log" >&2
-      return 1
-    fi
-    sleep 0.1
-  done
+  if ! wait_until 200 _weston_socket_made; then
+    echo "weston.sh: weston did not start:" >&2
+    cat "$owned_scratch/weston.log" >&2
+    return 1
+  fi
 }
+
+_weston_socket_made() { [[ -S $XDG_RUNTIME_DIR/$WAYLAND_DISPLAY ]]; }
 
 # _weston_shot: sets weston_shot to a fresh screenshot of the whole output.
 _weston_shot() {

@@ -1,11 +1,13 @@
 # A private X server with a window manager, for scripts that drive the real
 # program. Source this file, then:
-#   xvfb_start [WIDTHxHEIGHTxDEPTH] [none]   # exports DISPLAY; stops everything on EXIT;
+#   xvfb_start [WIDTHxHEIGHTxDEPTH] [none]   # exports DISPLAY; stops everything on EXIT,
+#                                            # after the caller's own EXIT trap;
 #                                            # "none": no window manager
 #   some_program & xvfb_stop_on_exit $!
-# A caller that needs its own EXIT trap calls xvfb_stop from it.
+# A caller that sets its own EXIT trap after xvfb_start calls xvfb_stop from it.
 
 source "$(dirname "${BASH_SOURCE[0]}")/owned_processes.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/wait_until.sh"
 
 # Adds a process (the program under test, say) to what xvfb_stop ends first.
 xvfb_stop_on_exit() {
@@ -16,28 +18,18 @@ xvfb_stop() {
   end_owned_processes
 }
 
-# Waits up to $1 tenths of a second for the command after it to succeed.
-_xvfb_wait_for() {
-  local tenths=$1
-  shift
-  until "$@" >/dev/null 2>&1; do
-    ((tenths-- > 0)) || return 1
-    sleep 0.1
-  done
-}
-
 _xvfb_display_written() { [[ -s $owned_scratch/display ]]; }
 _xvfb_wm_running() { [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *"window id"* ]]; }
 
 xvfb_start() {
   local screen=${1:-1280x1024x24} window_manager=${2:-openbox}
-  trap xvfb_stop EXIT
+  end_owned_on_exit
   owned_scratch=$(mktemp -d)
   # -displayfd: the server picks a free display and writes its number once it accepts clients.
   Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$owned_scratch/display" \
     >"$owned_scratch/xvfb.log" 2>&1 &
   xvfb_stop_on_exit $!
-  if ! _xvfb_wait_for 100 _xvfb_display_written; then
+  if ! wait_until 200 _xvfb_display_written; then
     echo "xvfb.sh: Xvfb did not start:" >&2
     cat "$owned_scratch/xvfb.log" >&2
     return 1
@@ -47,7 +39,7 @@ xvfb_start() {
 
   openbox --sm-disable >"$owned_scratch/openbox.log" 2>&1 &
   xvfb_stop_on_exit $!
-  if ! _xvfb_wait_for 100 _xvfb_wm_running; then
+  if ! wait_until 200 _xvfb_wm_running; then
     echo "xvfb.sh: openbox did not start on $DISPLAY:" >&2
     cat "$owned_scratch/openbox.log" >&2
     return 1

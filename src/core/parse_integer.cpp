@@ -67,9 +67,9 @@ bool AccumulateDigits(std::string_view digits, std::uint64_t& magnitude) {
   return true;
 }
 
-}  // namespace
-
-std::optional<std::int64_t> TryParseInteger64(std::string_view text) {
+// The reading itself, once for both entry points and inlined into each, so
+// that ParseInteger64 pays for no std::optional on its way out.
+[[gnu::always_inline]] inline bool ReadInteger64(std::string_view text, std::int64_t& value) {
   text = SkipLeading(UpToFirstNul(text), ' ');
 
   bool negative = false;
@@ -79,28 +79,39 @@ std::optional<std::int64_t> TryParseInteger64(std::string_view text) {
   }
 
   const bool hex = ConsumeHexPrefix(text);
-  if (text.empty()) return std::nullopt;
+  if (text.empty()) return false;
 
   // Leading zeros count toward no limit; an all-zero text keeps nothing here.
   const std::string_view significant = SkipLeading(text, '0');
   std::uint64_t magnitude = 0;
 
   if (hex) {
-    if (significant.size() > kMaxHexDigits) return std::nullopt;
-    if (!AccumulateDigits<16>(significant, magnitude)) return std::nullopt;
+    if (significant.size() > kMaxHexDigits) return false;
+    if (!AccumulateDigits<16>(significant, magnitude)) return false;
     // Two's-complement pattern, negated modulo 2^64 under "-".
-    return static_cast<std::int64_t>(negative ? 0 - magnitude : magnitude);
+    value = static_cast<std::int64_t>(negative ? 0 - magnitude : magnitude);
+    return true;
   }
 
-  if (significant.size() > kMaxDecimalDigits) return std::nullopt;
-  if (!AccumulateDigits<10>(significant, magnitude)) return std::nullopt;
-  if (magnitude > kMaxPositive + (negative ? 1 : 0)) return std::nullopt;
+  if (significant.size() > kMaxDecimalDigits) return false;
+  if (!AccumulateDigits<10>(significant, magnitude)) return false;
+  if (magnitude > kMaxPositive + (negative ? 1 : 0)) return false;
   // 0 - 2^63 wraps to the most negative value; the conversion is modular.
-  return static_cast<std::int64_t>(negative ? 0 - magnitude : magnitude);
+  value = static_cast<std::int64_t>(negative ? 0 - magnitude : magnitude);
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::int64_t> TryParseInteger64(std::string_view text) {
+  std::int64_t value = 0;
+  if (!ReadInteger64(text, value)) return std::nullopt;
+  return value;
 }
 
 std::int64_t ParseInteger64(std::string_view text, std::int64_t defaultValue) {
-  return TryParseInteger64(text).value_or(defaultValue);
+  std::int64_t value = 0;
+  return ReadInteger64(text, value) ? value : defaultValue;
 }
 
 }  // namespace byteloom

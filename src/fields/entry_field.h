@@ -5,6 +5,7 @@
 
 #include "direction.h"
 #include "field_editing.h"
+#include "field_role.h"
 
 namespace byteloom {
 
@@ -33,6 +34,8 @@ struct EntryFields {
   EntryField& dec;
   EntryField& hex;
   EntryField& hexLittleEndian;
+
+  EntryField& Of(FieldRole role) const { return ByRole(role, dec, hex, hexLittleEndian); }
 };
 
 }  // namespace byteloom

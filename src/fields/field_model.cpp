@@ -52,15 +52,7 @@ void FieldModel::ApplyCharacter(KeyCode key) { Apply(TypingEdit(Target(), key));
 void FieldModel::Paste(const FieldText& text) { Apply(PasteEdit(Target(), text)); }
 
 FieldModel& ConverterModel::Field(FieldRole role) {
-  switch (role) {
-    case FieldRole::HexBigEndian:
-      return hex;
-    case FieldRole::HexLittleEndian:
-      return hexLittleEndian;
-    case FieldRole::Decimal:
-      break;
-  }
-  return dec;
+  return ByRole(role, dec, hex, hexLittleEndian);
 }
 
 void ConverterModel::Type(FieldRole role, KeyCode key) {

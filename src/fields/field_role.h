@@ -16,6 +16,21 @@ enum class FieldRole { Decimal, HexBigEndian, HexLittleEndian };
 inline constexpr std::array kFieldRoles{FieldRole::Decimal, FieldRole::HexBigEndian,
                                         FieldRole::HexLittleEndian};
 
+// Of three things kept one per field, in the order of kFieldRoles, the one
+// that belongs to `role`.
+template <typename T>
+constexpr T& ByRole(FieldRole role, T& decimal, T& hexBigEndian, T& hexLittleEndian) {
+  switch (role) {
+    case FieldRole::HexBigEndian:
+      return hexBigEndian;
+    case FieldRole::HexLittleEndian:
+      return hexLittleEndian;
+    case FieldRole::Decimal:
+      break;
+  }
+  return decimal;
+}
+
 inline constexpr std::size_t kHexDigitCount = 16;
 
 // The most characters a user may type or paste into the field: every text the

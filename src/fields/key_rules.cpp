@@ -82,14 +82,12 @@ FieldText ShownForm(FieldRole role, std::int64_t value) {
 }
 
 void Commit(FieldRole role, const EntryFields& fields, std::int64_t& currentValue) {
-  // In the order of kFieldRoles.
-  EntryField* const byRole[] = {&fields.dec, &fields.hex, &fields.hexLittleEndian};
-  EntryField& committed = *byRole[static_cast<int>(role)];
+  EntryField& committed = fields.Of(role);
   const FieldReading reading = ReadField(role, committed);
   currentValue = reading.value;
   for (const FieldRole other : kFieldRoles) {
     if (other != role) {
-      byRole[static_cast<int>(other)]->ReplaceContent(ShownForm(other, currentValue));
+      fields.Of(other).ReplaceContent(ShownForm(other, currentValue));
     }
   }
   committed.SelectWholeContent();

@@ -50,7 +50,7 @@ int Print(const QString& text) {
 }  // namespace
 
 std::optional<int> RunWindowlessOptions(int argc, char** argv) {
-  QCoreApplication::setApplicationName(QStringLiteral("byteloom"));
+  QCoreApplication::setApplicationName(QStringLiteral(BYTELOOM_COMMAND));
   QCoreApplication::setApplicationVersion(QStringLiteral(BYTELOOM_VERSION));
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);

@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <memory>
 
-#include "application.h"
-#include "client_buffers.h"
+#include "form/application.h"
+#include "platform/client_buffers.h"
 #include "command_line.h"
-#include "display_guard.h"
-#include "main_form.h"
+#include "platform/display_guard.h"
+#include "form/main_form.h"
 
 int main(int argc, char** argv) {
   if (const auto exitCode = byteloom::RunWindowlessOptions(argc, argv)) return *exitCode;

@@ -7,7 +7,7 @@
 #include <iostream>
 #include <string_view>
 
-#include "form_layout.h"
+#include "layout/form_layout.h"
 
 namespace {
 

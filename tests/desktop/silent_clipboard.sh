@@ -16,7 +16,7 @@ root=$(cd "$here/../.." && pwd)
 
 source "$root/scripts/lib/xvfb.sh"
 source "$here/lib/report.sh"
-source "$here/lib/wait_until.sh"
+source "$here/../../scripts/lib/wait_until.sh"
 source "$here/lib/processes.sh"
 source "$here/lib/clipboard.sh"
 source "$here/lib/window_driver.sh"

@@ -193,7 +193,7 @@ class RejectionMarkTest : public ::testing::TestWithParam<RejectionCase> {
 TEST_P(RejectionMarkTest, MarksOnlyANonEmptyTextThatIsNoNumber) {
   const RejectionCase& c = GetParam();
   EXPECT_EQ(model_.Field(c.role).RejectionNote(), c.marked ? RejectionNote(c.role) : u"");
-  for (const FieldRole other : kAllRoles) {
+  for (const FieldRole other : kFieldRoles) {
     if (other != c.role) {
       EXPECT_EQ(model_.Field(other).RejectionNote(), u"") << RoleName(other);
     }
@@ -251,7 +251,7 @@ TEST_P(CommitAnnouncementTest, CommittedFieldAnnouncesTheResultOnce) {
   model.Field(c.role).Paste(c.pasted);
   model.Type(c.role, kEnter);
   EXPECT_EQ(model.Field(c.role).Announcements(), std::vector<FieldText>{c.heard});
-  for (const FieldRole other : kAllRoles) {
+  for (const FieldRole other : kFieldRoles) {
     if (other != c.role) {
       EXPECT_TRUE(model.Field(other).Announcements().empty()) << RoleName(other);
     }

@@ -47,7 +47,7 @@ class TypingTest : public ::testing::TestWithParam<RoleAndKey> {
   FieldRole Role() const { return std::get<0>(GetParam()); }
   KeyCode Key() const { return std::get<1>(GetParam()).key; }
   void ExpectOtherFieldsEmpty() {
-    for (const FieldRole other : kAllRoles) {
+    for (const FieldRole other : kFieldRoles) {
       if (other != Role()) {
         EXPECT_EQ(model_.Field(other).FieldContent(), u"") << RoleName(other);
       }
@@ -110,7 +110,7 @@ std::vector<NamedKey> Digits() {
 }
 
 INSTANTIATE_TEST_SUITE_P(AnyField, DiscardedKeyTest,
-                         ::testing::Combine(::testing::ValuesIn(kAllRoles),
+                         ::testing::Combine(::testing::ValuesIn(kFieldRoles),
                                             ::testing::ValuesIn(KeysNoFieldTakes())),
                          RoleAndKeyName);
 INSTANTIATE_TEST_SUITE_P(HexLettersInDecimal, DiscardedKeyTest,
@@ -129,7 +129,7 @@ TEST_P(LetThroughKeyTest, SetsIndicatorAndIsInsertedWithoutCommit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DigitsInAnyField, LetThroughKeyTest,
-                         ::testing::Combine(::testing::ValuesIn(kAllRoles),
+                         ::testing::Combine(::testing::ValuesIn(kFieldRoles),
                                             ::testing::ValuesIn(Digits())),
                          RoleAndKeyName);
 INSTANTIATE_TEST_SUITE_P(HexLettersInHexFields, LetThroughKeyTest,
@@ -203,7 +203,7 @@ TEST_P(FieldKeyTest, TypingIntoTextLongerThanMaxLengthIsRefused) {
   EXPECT_EQ(Field().FieldContent(), overFull);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fields, FieldKeyTest, ::testing::ValuesIn(kAllRoles),
+INSTANTIATE_TEST_SUITE_P(Fields, FieldKeyTest, ::testing::ValuesIn(kFieldRoles),
                          [](const auto& info) { return RoleName(info.param); });
 
 struct EnterCase {

@@ -9,7 +9,7 @@
 #include <ostream>
 #include <string>
 
-#include "display_guard.h"
+#include "platform/display_guard.h"
 
 namespace byteloom {
 namespace {

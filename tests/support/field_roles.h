@@ -9,8 +9,6 @@
 
 namespace byteloom {
 
-inline constexpr std::array<FieldRole, 3> kAllRoles = {
-    FieldRole::Decimal, FieldRole::HexBigEndian, FieldRole::HexLittleEndian};
 inline constexpr std::array<FieldRole, 2> kHexRoles = {FieldRole::HexBigEndian,
                                                        FieldRole::HexLittleEndian};
 

@@ -11,9 +11,9 @@
 
 #include <memory>
 
-#include "application.h"
-#include "form_layout.h"
-#include "main_form.h"
+#include "form/application.h"
+#include "layout/form_layout.h"
+#include "form/main_form.h"
 
 // Runs a Qt Test class under byteloom::Application, so that errors escaping a
 // handler take the program's own path.

@@ -7,7 +7,7 @@
 
 #include <utility>
 
-#include "clipboard_text.h"
+#include "widgets/field_clipboard.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ void TestClipboardText::asksOnceForTheListAndOnceForAFormat() {
   QFETCH(QStringList, asked);
   // The UTF-8 bytes say 42, the plain text -7, so the result shows which was read.
   const CountingMimeData data(offered, QByteArrayLiteral("\r\n42\r\n"), QStringLiteral("-7\n"));
-  const byteloom::FieldText got = byteloom::ClipboardPastable(data, 20);
+  const byteloom::FieldText got = byteloom::PastableClipboardText(data, 20);
   QCOMPARE(QString::fromStdU16String(got), pasted);
   QCOMPARE(data.listRequests, 1);
   QCOMPARE(data.dataRequests, asked);

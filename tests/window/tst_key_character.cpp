@@ -1,7 +1,7 @@
 // Which character code each key press types, before any field sees it.
 #include <QTest>
 
-#include "key_character.h"
+#include "widgets/typed_key.h"
 
 using byteloom::ClassifyKey;
 using byteloom::TypedKey;

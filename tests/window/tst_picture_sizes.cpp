@@ -5,8 +5,8 @@
 #include <QImage>
 
 #include "form_fixture.h"
-#include "picture_sizes.h"
-#include "pictures.h"
+#include "look/twice_size_pictures.h"
+#include "look/picture_loading.h"
 
 using byteloom::testing::FormFixture;
 

@@ -153,7 +153,7 @@ LineField* TestRandomEvents::Field(FieldRole role) const {
 }
 
 std::optional<FieldRole> TestRandomEvents::FocusedRole() const {
-  for (const FieldRole role : byteloom::kAllRoles) {
+  for (const FieldRole role : byteloom::kFieldRoles) {
     if (QApplication::focusWidget() == Field(role)) return role;
   }
   return std::nullopt;
@@ -164,7 +164,7 @@ Snapshot TestRandomEvents::TakeSnapshot() const {
                 .value = CurrentValue,
                 .focus = FocusedRole(),
                 .clipboard = ClipboardText()};
-  for (const FieldRole role : byteloom::kAllRoles) {
+  for (const FieldRole role : byteloom::kFieldRoles) {
     shot.texts[Index(role)] = Field(role)->text();
     shot.selections[Index(role)] = SelectionOf(*Field(role));
   }
@@ -245,7 +245,7 @@ QString TestRandomEvents::Check(const Event& event, const Snapshot& before) {
 
 // Every text fits its field, whether the user or the program wrote it.
 QString TestRandomEvents::CheckLengths() {
-  for (const FieldRole role : byteloom::kAllRoles) {
+  for (const FieldRole role : byteloom::kFieldRoles) {
     const QString& text = Field(role)->text();
     const int limit = FieldLimit(role);
     if (text.size() > limit) {
@@ -265,7 +265,7 @@ QString TestRandomEvents::CheckCommit(FieldRole role, const Snapshot& before) {
   LineField& committed = *Field(role);
   if (committed.text() != widened) return name + " should hold " + Escaped(widened) + " after Enter";
   if (CurrentValue != expected) return QStringLiteral("Enter in %1 should give %2").arg(name).arg(expected);
-  for (const FieldRole other : byteloom::kAllRoles) {
+  for (const FieldRole other : byteloom::kFieldRoles) {
     if (other == role) continue;
     if (Field(other)->text() != ExpectedForm(other, CurrentValue)) {
       return QStringLiteral("%1 should show %2")
@@ -310,7 +310,7 @@ QString TestRandomEvents::CheckTyped(const Event& event, const Snapshot& before)
     if (expected.size() > FieldLimit(role)) expected = old;
   }
   if (Field(role)->text() != expected) return "the focused field should hold " + Escaped(expected);
-  for (const FieldRole other : byteloom::kAllRoles) {
+  for (const FieldRole other : byteloom::kFieldRoles) {
     if (other != role && Field(other)->text() != before.texts[Index(other)])
       return "typing changed another field";
   }
@@ -334,7 +334,7 @@ QString TestRandomEvents::CheckPaste(const Event& event, const Snapshot& before)
   if (Field(role)->text() != expected) {
     return QStringLiteral("%1 should hold ").arg(FieldName(static_cast<int>(role))) + Escaped(expected);
   }
-  for (const FieldRole other : byteloom::kAllRoles) {
+  for (const FieldRole other : byteloom::kFieldRoles) {
     if (other != role && Field(other)->text() != before.texts[Index(other)])
       return "pasting changed another field";
   }
@@ -399,7 +399,7 @@ QString TestRandomEvents::CheckClick(const Event& event, const Snapshot& before)
 void TestRandomEvents::fieldsStayConsistentUnderRandomEvents() {
   const auto seed = static_cast<std::uint64_t>(EnvironmentNumber("BYTELOOM_RANDOM_SEED", kDefaultSeed));
   const auto count = static_cast<int>(EnvironmentNumber("BYTELOOM_RANDOM_EVENTS", kDefaultEvents));
-  for (const FieldRole role : byteloom::kAllRoles) {
+  for (const FieldRole role : byteloom::kFieldRoles) {
     QCOMPARE(Field(role)->MaxInputLength(), FieldLimit(role));
     QCOMPARE(static_cast<int>(byteloom::MaxLength(ComponentNamed(FieldName(static_cast<int>(role))).field.value())),
              FieldLimit(role));

@@ -4,7 +4,7 @@
 #include <QPalette>
 
 #include "form_fixture.h"
-#include "readable_colour.h"
+#include "look/readable_colour.h"
 
 using byteloom::ContrastRatio;
 using byteloom::kReadableContrast;

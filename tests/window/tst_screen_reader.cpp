@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "form_fixture.h"
-#include "screen_reader_events.h"
+#include "widgets/screen_reader_events.h"
 
 using byteloom::LineField;
 using byteloom::testing::ComponentNamed;

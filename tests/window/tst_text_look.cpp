@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "form_fixture.h"
-#include "layout_text.h"
-#include "line_field.h"
+#include "layout/layout_strings.h"
+#include "widgets/line_field.h"
 
 using byteloom::FromUtf8;
 using byteloom::testing::FormFixture;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "window_placement.h"
+#include "placement/placement_rule.h"
 
 namespace byteloom {
 namespace {

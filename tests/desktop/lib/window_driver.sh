@@ -4,24 +4,8 @@
 # size, frame and the pixels of a region.
 # Needs wait_until.sh and processes.sh.
 
-declare -A comp_left comp_top comp_width comp_height
+source "$(dirname "${BASH_SOURCE[0]}")/../../../scripts/lib/layout_table.sh"
 window=""
-
-# load_layout TOOL: reads the layout table that TOOL (layout_points) prints.
-load_layout() {
-  local table name a b c d e f
-  table=$("$1")
-  while read -r name a b c d e f; do
-    case $name in
-      window)
-        layout_left=$a layout_top=$b layout_client_width=$c layout_client_height=$d
-        layout_folded_height=$e layout_unfolded_height=$f
-        ;;
-      fold_delay_ms) layout_fold_delay_ms=$a ;;
-      *) comp_left[$name]=$a comp_top[$name]=$b comp_width[$name]=$c comp_height[$name]=$d ;;
-    esac
-  done <<<"$table"
-}
 
 # find_window PID TITLE_REGEX: waits, while process PID runs, for its visible
 # window and stores the window's id.

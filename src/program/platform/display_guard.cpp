@@ -1,0 +1,60 @@
+#include "platform/display_guard.h"
+
+#include <QByteArray>
+#include <QLoggingCategory>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace byteloom {
+namespace {
+
+// In the order the toolkit gives them weight.
+constexpr const char* kDisplayVariables[] = {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY"};
+
+// "QT_QPA_PLATFORM="nonsense", DISPLAY=":0"": the variables that are set.
+QByteArray NamedDisplays() {
+  QByteArray named;
+  for (const char* variable : kDisplayVariables) {
+    const QByteArray value = qgetenv(variable);
+    if (value.isEmpty()) continue;
+    if (!named.isEmpty()) named += ", ";
+    named += variable + QByteArray("=\"") + value + '"';
+  }
+  return named;
+}
+
+}  // namespace
+
+std::vector<DisplayGuard::HeldMessage> DisplayGuard::held_;
+
+bool NoDisplayNamed() { return NamedDisplays().isEmpty(); }
+
+DisplayGuard::DisplayGuard() : previous_(qInstallMessageHandler(&DisplayGuard::Hold)) {}
+
+DisplayGuard::~DisplayGuard() {
+  qInstallMessageHandler(previous_);
+  for (const HeldMessage& message : held_) {
+    // A message without a category goes on without one: an empty name would
+    // still be printed, as ": " in front of the text.
+    const QMessageLogContext context(
+        nullptr, 0, nullptr, message.category.isEmpty() ? nullptr : message.category.constData());
+    qt_message_output(message.type, context, message.text);
+  }
+  held_.clear();
+}
+
+void DisplayGuard::Hold(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type != QtFatalMsg) {
+    held_.push_back({type, QByteArray(context.category), message});
+    return;
+  }
+  std::fprintf(stderr,
+               "byteloom: no graphical display could be reached (tried %s).\n"
+               "Start Byteloom from a desktop session, or under Xvfb.\n",
+               NamedDisplays().constData());
+  // Ends here, inside the toolkit's start: nothing of it is left to tidy up.
+  std::_Exit(EXIT_FAILURE);
+}
+
+}  // namespace byteloom

@@ -1,0 +1,129 @@
+// What a screen reader says for the window's components, in one table: a short
+// English name and, where the name alone does not tell what a component takes
+// or does, a description. Captions on screen stay as they are; these texts are
+// heard, not seen.
+#pragma once
+
+#include <array>
+#include <span>
+#include <string_view>
+
+#include "direction.h"
+#include "layout/form_layout.h"
+
+namespace byteloom::spoken {
+
+// A name that holds while the component shows the given caption (UTF-8).
+struct CaptionName {
+  std::string_view caption;
+  std::string_view name;
+};
+
+struct SpokenText {
+  std::string_view component;               // the layout's component name
+  std::string_view name = {};               // fixed name; empty: the caption names it
+  std::string_view description = {};
+  std::span<const CaptionName> byCaption = {};  // names that follow the caption
+};
+
+// The panel button is named for what a press does now: its first caption and
+// the folded one show the panel, the unfolded one hides it.
+inline constexpr std::array kPanelButtonNames{
+    CaptionName{layout::kAboutCaptionFirst, "Show contact panel"},
+    CaptionName{layout::kAboutCaptionFolded, "Show contact panel"},
+    CaptionName{layout::kAboutCaptionUnfolded, "Hide contact panel"},
+};
+
+// The indicator is named for the side typed in last; before the first key it
+// shows nothing and has no name.
+constexpr std::string_view LastTypedName(Direction direction) {
+  switch (direction) {
+    case Direction::FromDecimal:
+      return "Last typed: decimal";
+    case Direction::FromHexadecimal:
+      return "Last typed: hexadecimal";
+    case Direction::None:
+      break;
+  }
+  return {};
+}
+
+// A cell's second action: what a double click does.
+inline constexpr std::string_view kSelectHalfAction = "Select half";
+inline constexpr std::string_view kSelectGroupDescription = "Selects these 4 digits in the field";
+inline constexpr std::string_view kSelectHalfDescription =
+    "Selects the 8 digits of the half that holds them";
+
+// What a hexadecimal field's description adds: the paste that works under a
+// screen reader (which may take Insert for itself) and the keys that do what
+// the cells and the copy buttons do.
+#define BYTELOOM_HEX_FIELD_KEYS                                                        \
+  "Paste with Shift+Insert or the context menu. Alt+1 to Alt+4 select a group of 4 " \
+  "digits, Alt+5 and Alt+6 the first and second half. Alt+C copies the field, Alt+S " \
+  "the selection. Alt+P shows or hides the contact panel."
+
+inline constexpr std::array kSpokenTexts{
+    SpokenText{.component = "edtDec", .name = "Decimal",
+               .description = "Signed 64-bit integer, up to 19 decimal digits. Enter converts it. "
+                              "Paste with Shift+Insert or the context menu. "
+                              "Alt+P shows or hides the contact panel."},
+    SpokenText{.component = "edtHex", .name = "Hexadecimal, big-endian",
+               .description = "Up to 16 hexadecimal digits, most significant byte first. "
+                              "Enter converts them. " BYTELOOM_HEX_FIELD_KEYS},
+    SpokenText{.component = "edtHexLittleEndian", .name = "Hexadecimal, little-endian",
+               .description = "Up to 16 hexadecimal digits, least significant byte first. "
+                              "Enter converts them. " BYTELOOM_HEX_FIELD_KEYS},
+    SpokenText{.component = "btnCopyHexAll", .name = "Copy big-endian hexadecimal",
+               .description = "Copies the whole big-endian field to the clipboard"},
+    SpokenText{.component = "btnCopyHexSel", .name = "Copy big-endian selection",
+               .description = "Copies the digits selected in the big-endian field"},
+    SpokenText{.component = "btnCopyHexLEAll", .name = "Copy little-endian hexadecimal",
+               .description = "Copies the whole little-endian field to the clipboard"},
+    SpokenText{.component = "btnCopyHexLESel", .name = "Copy little-endian selection",
+               .description = "Copies the digits selected in the little-endian field"},
+    SpokenText{.component = "btnAbout", .description = "Shows or hides the contact details",
+               .byCaption = kPanelButtonNames},
+    SpokenText{.component = "lblC1", .name = "Digits 1 to 4 of the big-endian field"},
+    SpokenText{.component = "lblC2", .name = "Digits 5 to 8 of the big-endian field"},
+    SpokenText{.component = "lblC3", .name = "Digits 9 to 12 of the big-endian field"},
+    SpokenText{.component = "lblC4", .name = "Digits 13 to 16 of the big-endian field"},
+    SpokenText{.component = "lblC5", .name = "Digits 1 to 4 of the little-endian field"},
+    SpokenText{.component = "lblC6", .name = "Digits 5 to 8 of the little-endian field"},
+    SpokenText{.component = "lblC7", .name = "Digits 9 to 12 of the little-endian field"},
+    SpokenText{.component = "lblC8", .name = "Digits 13 to 16 of the little-endian field"},
+    SpokenText{.component = "lblDirIcon", .description = "Which field was typed in last"},
+    SpokenText{.component = "pnlMain", .name = "Contact details"},
+    SpokenText{.component = "imgMain", .name = "Byteloom logo"},
+    SpokenText{.component = "lblURL", .description = "Web address"},
+    SpokenText{.component = "lblADs", .name = "Bytes at a glance"},
+};
+
+#undef BYTELOOM_HEX_FIELD_KEYS
+
+constexpr const SpokenText* Find(std::string_view component) {
+  for (const SpokenText& text : kSpokenTexts) {
+    if (text.component == component) return &text;
+  }
+  return nullptr;
+}
+
+// The name heard while the component shows `caption`: its fixed name, else the
+// name for that caption; empty when neither applies.
+constexpr std::string_view NameFor(const SpokenText& text, std::string_view caption) {
+  if (!text.name.empty()) return text.name;
+  for (const CaptionName& entry : text.byCaption) {
+    if (entry.caption == caption) return entry.name;
+  }
+  return {};
+}
+
+// Every entry speaks of a component the layout has: a misspelt name does not compile.
+consteval bool AllInTheLayout() {
+  for (const SpokenText& text : kSpokenTexts) {
+    if (layout::ComponentIndex(text.component) == layout::kNoComponent) return false;
+  }
+  return true;
+}
+static_assert(AllInTheLayout(), "a spoken text names a component the layout does not have");
+
+}  // namespace byteloom::spoken

@@ -1,0 +1,44 @@
+#include "form/application.h"
+
+#include <QMessageBox>
+
+#include <exception>
+
+#include "accessibility/screen_reader_setup.h"
+#include "look/fonts.h"
+#include "layout/form_layout.h"
+#include "layout/layout_strings.h"
+
+namespace byteloom {
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+  const QString title = FromUtf8(layout::kTitle);
+  setApplicationName(title);
+  setApplicationDisplayName(title);
+  setDesktopFileName(QStringLiteral(BYTELOOM_APP_ID));
+  // The built-in Song face from the start: a widget lays out its first text
+  // before it takes its own font, and the system's default face would be
+  // loaded for that alone.
+  setFont(FormFont());
+  InstallAccessibleInterfaces();
+}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (const std::exception& error) {
+    ShowError(QString::fromLocal8Bit(error.what()));
+  } catch (...) {
+    ShowError(QStringLiteral("Unknown error"));
+  }
+  return false;
+}
+
+void Application::ShowError(const QString& message) {
+  QMessageBox box(QMessageBox::Critical, applicationDisplayName(), message, QMessageBox::Ok,
+                  activeWindow());
+  box.setObjectName(QStringLiteral("errorBox"));
+  box.exec();
+}
+
+}  // namespace byteloom

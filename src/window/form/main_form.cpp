@@ -1,0 +1,192 @@
+#include "form/main_form.h"
+
+#include <QIcon>
+#include <QPalette>
+
+#include <array>
+
+#include "form/field_steps.h"
+#include "form/form_builder.h"
+#include "form/keyboard_commands.h"
+#include "layout/form_layout.h"
+#include "layout/layout_strings.h"
+#include "look/fonts.h"
+#include "look/twice_size_pictures.h"
+#include "placement/window_placer.h"
+
+TfrmMain* frmMain = nullptr;
+std::int64_t CurrentValue = 0;
+
+namespace {
+
+using byteloom::FieldRole;
+using byteloom::FromUtf8;
+namespace layout = byteloom::layout;
+
+}  // namespace
+
+TfrmMain::TfrmMain(QWidget* parent)
+    : QWidget(parent,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
+  setObjectName(QStringLiteral("frmMain"));
+  setWindowTitle(FromUtf8(layout::kTitle));
+  setWindowIcon(byteloom::LoadPictureSizes(QStringLiteral(":/byteloom/icons/byteloom-32.png")));
+  setFont(byteloom::FormFont());
+  QPalette buttonFace = palette();
+  buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
+  setPalette(buttonFace);
+  setAutoFillBackground(true);
+  byteloom::FixClientSize(*this, {layout::kWindow.clientWidth, layout::kWindow.clientHeight});
+  new byteloom::WindowPlacer(*this, {layout::kWindow.left, layout::kWindow.top});
+
+  BindComponents(byteloom::BuildComponents(*this));
+  setTabOrder(edtDec, edtHex);
+  setTabOrder(edtHex, edtHexLittleEndian);
+
+  tmrMain = new QTimer(this);
+  tmrMain->setObjectName(QStringLiteral("tmrMain"));
+  tmrMain->setInterval(layout::kFoldDelayMs);
+  // A coarse timer may fire up to 5 % early; the panel must never fold before ten seconds.
+  tmrMain->setTimerType(Qt::PreciseTimer);
+  LinkEvents();
+  tmrMain->start();
+  edtDec->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void TfrmMain::BindComponents(const byteloom::BuiltComponents& built) {
+  lblDec = built.Get<"lblDec">();
+  edtDec = built.Get<"edtDec">();
+  lblHex = built.Get<"lblHex">();
+  edtHex = built.Get<"edtHex">();
+  lblDirIcon = built.Get<"lblDirIcon">();
+  lblHexLittleEndian = built.Get<"lblHexLittleEndian">();
+  edtHexLittleEndian = built.Get<"edtHexLittleEndian">();
+  lblC1 = built.Get<"lblC1">();
+  lblC2 = built.Get<"lblC2">();
+  lblC3 = built.Get<"lblC3">();
+  lblC4 = built.Get<"lblC4">();
+  lblC5 = built.Get<"lblC5">();
+  lblC6 = built.Get<"lblC6">();
+  lblC7 = built.Get<"lblC7">();
+  lblC8 = built.Get<"lblC8">();
+  btnCopyHexAll = built.Get<"btnCopyHexAll">();
+  btnCopyHexSel = built.Get<"btnCopyHexSel">();
+  btnCopyHexLEAll = built.Get<"btnCopyHexLEAll">();
+  btnCopyHexLESel = built.Get<"btnCopyHexLESel">();
+  pnlMain = built.Get<"pnlMain">();
+  imgMain = built.Get<"imgMain">();
+  lblURL = built.Get<"lblURL">();
+  lblCompanyName = built.Get<"lblCompanyName">();
+  lblMobile = built.Get<"lblMobile">();
+  lblADs = built.Get<"lblADs">();
+  btnAbout = built.Get<"btnAbout">();
+}
+
+void TfrmMain::LinkEvents() {
+  using byteloom::CellLabel;
+  using byteloom::LineField;
+  connect(edtDec, &LineField::KeyPress, this, &TfrmMain::edtDecKeyPress);
+  connect(edtHex, &LineField::KeyPress, this, &TfrmMain::edtHexKeyPress);
+  connect(edtHexLittleEndian, &LineField::KeyPress, this, &TfrmMain::edtHexLittleEndianKeyPress);
+  connect(edtDec, &LineField::Click, this, &TfrmMain::edtDecClick);
+  connect(edtHex, &LineField::Click, this, &TfrmMain::edtHexClick);
+  connect(edtHexLittleEndian, &LineField::Click, this, &TfrmMain::edtHexLittleEndianClick);
+
+  connect(lblC1, &CellLabel::Click, this, &TfrmMain::lblC1Click);
+  connect(lblC2, &CellLabel::Click, this, &TfrmMain::lblC2Click);
+  connect(lblC3, &CellLabel::Click, this, &TfrmMain::lblC3Click);
+  connect(lblC4, &CellLabel::Click, this, &TfrmMain::lblC4Click);
+  connect(lblC5, &CellLabel::Click, this, &TfrmMain::lblC5Click);
+  connect(lblC6, &CellLabel::Click, this, &TfrmMain::lblC6Click);
+  connect(lblC7, &CellLabel::Click, this, &TfrmMain::lblC7Click);
+  connect(lblC8, &CellLabel::Click, this, &TfrmMain::lblC8Click);
+  connect(lblC1, &CellLabel::DblClick, this, &TfrmMain::lblC1DblClick);
+  connect(lblC2, &CellLabel::DblClick, this, &TfrmMain::lblC2DblClick);
+  connect(lblC3, &CellLabel::DblClick, this, &TfrmMain::lblC3DblClick);
+  connect(lblC4, &CellLabel::DblClick, this, &TfrmMain::lblC4DblClick);
+  connect(lblC5, &CellLabel::DblClick, this, &TfrmMain::lblC5DblClick);
+  connect(lblC6, &CellLabel::DblClick, this, &TfrmMain::lblC6DblClick);
+  connect(lblC7, &CellLabel::DblClick, this, &TfrmMain::lblC7DblClick);
+  connect(lblC8, &CellLabel::DblClick, this, &TfrmMain::lblC8DblClick);
+
+  const auto onClick = [this](QToolButton* button, void (TfrmMain::*handler)(QObject*)) {
+    connect(button, &QToolButton::clicked, this, [this, button, handler] { (this->*handler)(button); });
+  };
+  onClick(btnCopyHexAll, &TfrmMain::btnCopyHexAllClick);
+  onClick(btnCopyHexSel, &TfrmMain::btnCopyHexSelClick);
+  onClick(btnCopyHexLEAll, &TfrmMain::btnCopyHexLEAllClick);
+  onClick(btnCopyHexLESel, &TfrmMain::btnCopyHexLESelClick);
+  onClick(btnAbout, &TfrmMain::btnAboutClick);
+  connect(tmrMain, &QTimer::timeout, this, [this] { tmrMainTimer(tmrMain); });
+
+  const std::array<byteloom::HexFieldControls, 2> hexFields{{
+      {*edtHex, {lblC1, lblC2, lblC3, lblC4}, *btnCopyHexAll, *btnCopyHexSel},
+      {*edtHexLittleEndian, {lblC5, lblC6, lblC7, lblC8}, *btnCopyHexLEAll, *btnCopyHexLESel},
+  }};
+  const std::array fields{edtDec, edtHex, edtHexLittleEndian};
+  byteloom::BindKeyboardCommands(hexFields, fields, *btnAbout);
+}
+
+byteloom::KeyRuleTarget TfrmMain::RuleTarget() {
+  return {{*edtDec, *edtHex, *edtHexLittleEndian}, *lblDirIcon, CurrentValue};
+}
+
+void TfrmMain::edtDecKeyPress(QObject*, byteloom::KeyCode& Key) {
+  byteloom::ApplyKeyRule(FieldRole::Decimal, Key, RuleTarget());
+}
+void TfrmMain::edtHexKeyPress(QObject*, byteloom::KeyCode& Key) {
+  byteloom::ApplyKeyRule(FieldRole::HexBigEndian, Key, RuleTarget());
+}
+void TfrmMain::edtHexLittleEndianKeyPress(QObject*, byteloom::KeyCode& Key) {
+  byteloom::ApplyKeyRule(FieldRole::HexLittleEndian, Key, RuleTarget());
+}
+
+void TfrmMain::lblC1Click(QObject*) { byteloom::SelectInField(*edtHex, 0, 4); }
+void TfrmMain::lblC2Click(QObject*) { byteloom::SelectInField(*edtHex, 4, 4); }
+void TfrmMain::lblC3Click(QObject*) { byteloom::SelectInField(*edtHex, 8, 4); }
+void TfrmMain::lblC4Click(QObject*) { byteloom::SelectInField(*edtHex, 12, 4); }
+void TfrmMain::lblC1DblClick(QObject*) { byteloom::SelectInField(*edtHex, 0, 8); }
+void TfrmMain::lblC2DblClick(QObject*) { byteloom::SelectInField(*edtHex, 0, 8); }
+void TfrmMain::lblC3DblClick(QObject*) { byteloom::SelectInField(*edtHex, 8, 8); }
+void TfrmMain::lblC4DblClick(QObject*) { byteloom::SelectInField(*edtHex, 8, 8); }
+void TfrmMain::lblC5Click(QObject*) { byteloom::SelectInField(*edtHexLittleEndian, 0, 4); }
+void TfrmMain::lblC6Click(QObject*) { byteloom::SelectInField(*edtHexLittleEndian, 4, 4); }
+void TfrmMain::lblC7Click(QObject*) { byteloom::SelectInField(*edtHexLittleEndian, 8, 4); }
+void TfrmMain::lblC8Click(QObject*) { byteloom::SelectInField(*edtHexLittleEndian, 12, 4); }
+void TfrmMain::lblC5DblClick(QObject*) { byteloom::SelectInField(*edtHexLittleEndian, 0, 8); }
+void TfrmMain::lblC6DblClick(QObject*) { byteloom::SelectInField(*edtHexLittleEndian, 0, 8); }
+void TfrmMain::lblC7DblClick(QObject*) { byteloom::SelectInField(*edtHexLittleEndian, 8, 8); }
+void TfrmMain::lblC8DblClick(QObject*) { byteloom::SelectInField(*edtHexLittleEndian, 8, 8); }
+
+void TfrmMain::btnCopyHexAllClick(QObject*) { byteloom::CopyAll(*edtHex); }
+void TfrmMain::btnCopyHexSelClick(QObject*) { byteloom::CopySelection(*edtHex); }
+void TfrmMain::btnCopyHexLEAllClick(QObject*) { byteloom::CopyAll(*edtHexLittleEndian); }
+void TfrmMain::btnCopyHexLESelClick(QObject*) { byteloom::CopySelection(*edtHexLittleEndian); }
+
+void TfrmMain::edtHexClick(QObject*) { byteloom::FocusAndSelectAll(*edtHex); }
+void TfrmMain::edtHexLittleEndianClick(QObject*) { byteloom::FocusAndSelectAll(*edtHexLittleEndian); }
+void TfrmMain::edtDecClick(QObject*) { byteloom::FocusAndSelectAll(*edtDec); }
+
+void TfrmMain::tmrMainTimer(QObject*) {
+  tmrMain->stop();  // the panel folds away once in the program's life
+  SetClientHeight(layout::kWindow.foldedHeight);
+  btnAbout->setVisible(true);
+}
+
+void TfrmMain::btnAboutClick(QObject*) {
+  if (height() == layout::kWindow.foldedHeight) {
+    SetClientHeight(layout::kWindow.unfoldedHeight);
+    btnAbout->setText(FromUtf8(layout::kAboutCaptionUnfolded));
+  } else {
+    SetClientHeight(layout::kWindow.foldedHeight);
+    btnAbout->setText(FromUtf8(layout::kAboutCaptionFolded));
+  }
+}
+
+void TfrmMain::SetClientHeight(int height) {
+  byteloom::FixClientSize(*this, {width(), height});
+  // A panel cut off below the window is drawn nowhere; hidden, a screen reader
+  // does not find it showing either.
+  pnlMain->setVisible(pnlMain->geometry().bottom() < height);
+}

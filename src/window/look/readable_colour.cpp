@@ -1,0 +1,42 @@
+#include "look/readable_colour.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace byteloom {
+namespace {
+
+double LinearChannel(int value) {
+  const double c = value / 255.0;
+  return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+int Mix(int from, int to, int share) { return from + (to - from) * share / 255; }
+
+}  // namespace
+
+double RelativeLuminance(const QColor& colour) {
+  const QColor rgb = colour.toRgb();
+  return 0.2126 * LinearChannel(rgb.red()) + 0.7152 * LinearChannel(rgb.green()) +
+         0.0722 * LinearChannel(rgb.blue());
+}
+
+double ContrastRatio(const QColor& first, const QColor& second) {
+  const double a = RelativeLuminance(first);
+  const double b = RelativeLuminance(second);
+  return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+QColor ReadableTextColour(const QColor& wanted, const QColor& background) {
+  const QColor from = wanted.toRgb();
+  const int target = RelativeLuminance(background) < RelativeLuminance(from) ? 255 : 0;
+  QColor mixed = from;
+  for (int share = 0; share <= 255; ++share) {
+    mixed = QColor(Mix(from.red(), target, share), Mix(from.green(), target, share),
+                   Mix(from.blue(), target, share));
+    if (ContrastRatio(mixed, background) >= kReadableContrast) break;
+  }
+  return mixed;
+}
+
+}  // namespace byteloom

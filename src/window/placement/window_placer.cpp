@@ -1,0 +1,73 @@
+#include "placement/window_placer.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <vector>
+
+#include "placement/placement_rule.h"
+
+namespace byteloom {
+namespace {
+
+ScreenRect ToScreenRect(const QRect& rect) {
+  return {rect.left(), rect.top(), rect.width(), rect.height()};
+}
+
+// The primary screen first, as the placement rule expects.
+std::vector<ScreenAreas> Screens() {
+  std::vector<ScreenAreas> screens;
+  const QScreen* primary = QGuiApplication::primaryScreen();
+  if (primary != nullptr) {
+    screens.push_back({ToScreenRect(primary->geometry()), ToScreenRect(primary->availableGeometry())});
+  }
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    if (screen == primary) continue;
+    screens.push_back({ToScreenRect(screen->geometry()), ToScreenRect(screen->availableGeometry())});
+  }
+  return screens;
+}
+
+QMargins FrameMargins(const QWidget& window) {
+  const QRect frame = window.frameGeometry();
+  const QRect client = window.geometry();
+  return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+          frame.bottom() - client.bottom()};
+}
+
+}  // namespace
+
+void FixClientSize(QWidget& window, QSize size) {
+  window.setFixedSize(size);
+  window.setBaseSize(size);
+}
+
+WindowPlacer::WindowPlacer(QWidget& window, QPoint wanted)
+    : QObject(&window), window_(window), wanted_(wanted), placedWith_(FrameMargins(window)) {
+  Place();
+  window.installEventFilter(this);
+}
+
+bool WindowPlacer::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (watched == &window_ && (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show)) {
+    const QMargins margins = FrameMargins(window_);
+    if (margins != placedWith_) {
+      placedWith_ = margins;
+      Place();
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void WindowPlacer::Place() {
+  const QSize frame = window_.size().grownBy(placedWith_);
+  const std::vector<ScreenAreas> screens = Screens();
+  const ScreenPoint corner =
+      PlaceWindow({wanted_.x(), wanted_.y()}, frame.width(), frame.height(), screens);
+  window_.move(corner.x, corner.y);
+}
+
+}  // namespace byteloom

@@ -1,0 +1,39 @@
+// Keeps the window's size fixed and its frame on the screen. The frame's size
+// is known only once the window manager has framed the window, so the window
+// is placed before it is shown, taking the frame as the client area, and once
+// more when the frame's margins become known. Moves by the user are left alone.
+#pragma once
+
+#include <QMargins>
+#include <QObject>
+#include <QPoint>
+#include <QSize>
+
+class QWidget;
+
+namespace byteloom {
+
+// Fixes the client area at `size`. The base size goes with it: where the
+// toolkit scales by a fraction it advertises a resize increment of 2 native
+// pixels, and a window manager honouring it would round an odd width down
+// (429 to 428 at a scale of 1.5) on every later resize; a base size of the
+// size itself makes the size exact.
+void FixClientSize(QWidget& window, QSize size);
+
+class WindowPlacer : public QObject {
+ public:
+  // Places `window` at once and again whenever its frame margins change.
+  WindowPlacer(QWidget& window, QPoint wanted);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Place();
+
+  QWidget& window_;
+  QPoint wanted_;
+  QMargins placedWith_;
+};
+
+}  // namespace byteloom
