@@ -5,7 +5,9 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <string_view>
 
+#include "form/user_language.h"
 #include "printed_forms.h"
 
 namespace byteloom {
@@ -13,16 +15,24 @@ namespace {
 
 const QString kPrint = QStringLiteral("print");
 
+// The project's description, marked for translation here; the build keeps the two equal.
+constexpr const char* kDescription = QT_TRANSLATE_NOOP(
+    "CommandLine", "Signed 64-bit integers in decimal, big-endian and little-endian hexadecimal");
+static_assert(std::string_view(kDescription) == BYTELOOM_DESCRIPTION);
+
+QString Said(const char* source) { return InUserLanguage("CommandLine", source); }
+
 void AddOptions(QCommandLineParser& parser) {
-  parser.setApplicationDescription(QStringLiteral(BYTELOOM_DESCRIPTION));
+  parser.setApplicationDescription(Said(kDescription));
   // "-reverse" is one unknown option, not the letters r, e, v... with -v among them.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   parser.addHelpOption();
   parser.addVersionOption();
   parser.addOption({kPrint,
-                    QStringLiteral("Print the value of <text>, read as the decimal field reads it, "
-                                   "in decimal, big-endian and little-endian hexadecimal, one a line, "
-                                   "and open no window."),
+                    Said(QT_TRANSLATE_NOOP("CommandLine",
+                                           "Print the value of <text>, read as the decimal field "
+                                           "reads it, in decimal, big-endian and little-endian "
+                                           "hexadecimal, one a line, and open no window.")),
                     QStringLiteral("text")});
 }
 
@@ -50,8 +60,13 @@ std::optional<int> RunWindowlessOptions(int argc, char** argv) {
     // The help names the program and lists the toolkit's options from a core application,
     // which needs no display.
     QCoreApplication core(argc, argv);
-    if (parser.isSet(QStringLiteral("help"))) parser.showHelp(0);
-    parser.process(core);
+    LoadUserLanguage();
+    // Qt translates its own options' texts as they are added, so the help is
+    // told by a parser made in the user's language.
+    QCommandLineParser help;
+    AddOptions(help);
+    if (parser.isSet(QStringLiteral("help"))) help.showHelp(0);
+    help.process(core);
   }
   if (parser.isSet(QStringLiteral("version"))) parser.showVersion();
   if (parser.isSet(kPrint)) {
