@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "look/readable_colour.h"
 #include "widgets/typed_key.h"
 
 namespace byteloom {
@@ -26,12 +27,6 @@ bool IsDark(const QColor& colour) { return colour.lightness() < 128; }
 // Red that reads on the field's background, light or dark.
 QColor RejectedTextColour(const QColor& base) {
   return IsDark(base) ? QColor(255, 110, 110) : QColor(200, 0, 0);
-}
-
-// A selected rejected text keeps its red on a faint red ground instead of the
-// usual highlight, so the mark shows while the commit has it selected.
-QColor RejectedHighlight(const QColor& base) {
-  return IsDark(base) ? QColor(90, 30, 30) : QColor(255, 220, 220);
 }
 
 // Ctrl+Z, Ctrl+X, Ctrl+C, Ctrl+V and Ctrl+A type control characters, which the
@@ -211,10 +206,14 @@ void LineField::UpdatePalette() {
   QPalette palette = focusedPalette_;
   for (const auto group : {QPalette::Active, QPalette::Inactive}) {
     if (rejected_) {
-      const QColor red = RejectedTextColour(focusedPalette_.color(group, QPalette::Base));
+      // A selected rejected text is drawn inverted, in the ground's colour on
+      // red, so the mark shows and the selection stands out from the field.
+      const QColor base = focusedPalette_.color(group, QPalette::Base);
+      const QColor red = RejectedTextColour(base);
+      const SelectionColours selected = MarkedSelectionColours(red, base);
       palette.setColor(group, QPalette::Text, red);
-      palette.setColor(group, QPalette::HighlightedText, red);
-      palette.setColor(group, QPalette::Highlight, RejectedHighlight(focusedPalette_.color(group, QPalette::Base)));
+      palette.setColor(group, QPalette::HighlightedText, selected.text);
+      palette.setColor(group, QPalette::Highlight, selected.ground);
     }
     if (!selectionShown_) {
       palette.setColor(group, QPalette::Highlight, palette.color(group, QPalette::Base));
