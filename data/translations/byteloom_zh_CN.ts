@@ -29,6 +29,17 @@ Start Byteloom from a desktop session, or under Xvfb.
     </message>
 </context>
 <context>
+    <name>FieldNotes</name>
+    <message>
+        <source>The text is not a decimal number.</source>
+        <translation>该文本不是十进制数。</translation>
+    </message>
+    <message>
+        <source>The text is not a hexadecimal number.</source>
+        <translation>该文本不是十六进制数。</translation>
+    </message>
+</context>
+<context>
     <name>HoverHelp</name>
     <message>
         <source>big-endian</source>

@@ -40,6 +40,7 @@ class TestLanguage : public QObject {
   void hoverTexts_data();
   void hoverTexts();
   void cellActionInTheUsersLanguage();
+  void rejectionNoteInTheUsersLanguage();
   void captionsStayAsTheyAre();
 
  private:
@@ -111,6 +112,17 @@ void TestLanguage::cellActionInTheUsersLanguage() {
   const QString half = SystemLanguage() == Language::Chinese ? QStringLiteral("选中半段")
                                                               : QStringLiteral("Select half");
   QVERIFY2(actions->actionNames().contains(half), qPrintable(actions->actionNames().join(u',')));
+}
+
+void TestLanguage::rejectionNoteInTheUsersLanguage() {
+  auto* field = form_->findChild<byteloom::LineField*>(QStringLiteral("edtHex"));
+  field->setFocus(Qt::MouseFocusReason);
+  field->PasteText(QStringLiteral("xyz"));
+  QTest::keyClick(field, Qt::Key_Return);
+  QVERIFY(field->IsMarkedRejected());
+  QCOMPARE(field->accessibleDescription(), SystemLanguage() == Language::Chinese
+                                               ? QStringLiteral("该文本不是十六进制数。")
+                                               : QStringLiteral("The text is not a hexadecimal number."));
 }
 
 void TestLanguage::captionsStayAsTheyAre() {

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "look/readable_colour.h"
+#include "widgets/rejection_note.h"
 #include "widgets/typed_key.h"
 
 namespace byteloom {
@@ -121,7 +122,7 @@ void LineField::PasteFrom(QClipboard::Mode mode) {
 void LineField::MarkRejected(const FieldText& note) {
   if (!rejected_) descriptionBeforeRejection_ = accessibleDescription();
   rejected_ = true;
-  setAccessibleDescription(QString::fromStdU16String(note));
+  setAccessibleDescription(RejectionNoteText(note));
   UpdatePalette();
 }
 
