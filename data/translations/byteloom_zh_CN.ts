@@ -27,6 +27,22 @@ Start Byteloom from a desktop session, or under Xvfb.
 请在桌面会话中或在 Xvfb 下启动 Byteloom。
 </translation>
     </message>
+    <message>
+        <source>Usage: byteloom [--print TEXT | --help | --help-all | --version]</source>
+        <translation>用法：byteloom [--print TEXT | --help | --help-all | --version]</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>多余的参数“%1”</translation>
+    </message>
+    <message>
+        <source>byteloom: %1 is not a decimal number</source>
+        <translation>byteloom: %1 不是十进制数</translation>
+    </message>
+    <message>
+        <source>byteloom: %1 is out of range: a decimal number lies from -9223372036854775808 to 9223372036854775807, a hexadecimal one has up to 16 digits</source>
+        <translation>byteloom: %1 超出范围：十进制数须在 -9223372036854775808 至 9223372036854775807 之间，十六进制数最多 16 位</translation>
+    </message>
 </context>
 <context>
     <name>FieldNotes</name>

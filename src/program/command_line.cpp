@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 #include "form/user_language.h"
@@ -36,10 +37,27 @@ void AddOptions(QCommandLineParser& parser) {
                     QStringLiteral("text")});
 }
 
+// Says what is wrong with the command line, and how it is written; 2, the exit code.
+int UsageError(const QString& message) {
+  const QString usage = Said(QT_TRANSLATE_NOOP(
+      "CommandLine", "Usage: byteloom [--print TEXT | --help | --help-all | --version]"));
+  std::fputs(QStringLiteral("byteloom: %1\n%2\n").arg(message, usage).toLocal8Bit().constData(),
+             stderr);
+  return 2;
+}
+
+QString StrayWord(const QCommandLineParser& parser) {
+  return Said(QT_TRANSLATE_NOOP("CommandLine", "unexpected argument '%1'"))
+      .arg(parser.positionalArguments().constFirst());
+}
+
 int Print(const QString& text) {
   const PrintedForms printed = PrintForms(text.toStdU16String());
   std::fputs(printed.output.c_str(), stdout);
-  std::fputs(QString::fromUtf8(printed.error).toLocal8Bit().constData(), stderr);
+  if (printed.message != nullptr) {
+    const QString said = Said(printed.message).arg(QString::fromUtf8(printed.quoted));
+    std::fputs((said + u'\n').toLocal8Bit().constData(), stderr);
+  }
   return printed.exitCode;
 }
 
@@ -53,36 +71,38 @@ std::optional<int> RunWindowlessOptions(int argc, char** argv) {
 
   QCommandLineParser parser;
   AddOptions(parser);
-  // The toolkit's own options (-platform...) are still here, so an error
-  // counts only beside --print; the window's start reports the rest.
+  // The toolkit's own options (-platform...) are still here, so an unknown
+  // option counts only beside --print; the window's start reports the rest.
   const bool parsed = parser.parse(arguments);
-  if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
-    // The help names the program and lists the toolkit's options from a core application,
-    // which needs no display.
-    QCoreApplication core(argc, argv);
-    LoadUserLanguage();
-    // Qt translates its own options' texts as they are added, so the help is
-    // told by a parser made in the user's language.
-    QCommandLineParser help;
-    AddOptions(help);
-    if (parser.isSet(QStringLiteral("help"))) help.showHelp(0);
-    help.process(core);
-  }
-  if (parser.isSet(QStringLiteral("version"))) parser.showVersion();
-  if (parser.isSet(kPrint)) {
-    if (!parsed) {
-      std::fprintf(stderr, "byteloom: %s\n", qPrintable(parser.errorText()));
-      return 2;
-    }
-    return Print(parser.value(kPrint));
-  }
-  return std::nullopt;
+  const bool windowless = parser.isSet(QStringLiteral("help")) ||
+                          parser.isSet(QStringLiteral("help-all")) ||
+                          parser.isSet(QStringLiteral("version")) || parser.isSet(kPrint);
+  // Words without an option, and no option the toolkit might take them for.
+  const bool strayWords = parsed && !parser.positionalArguments().isEmpty();
+  if (!windowless && !strayWords) return std::nullopt;
+
+  // From here on the program speaks. Qt's own texts (the help's headings, its
+  // errors) take the user's language from an application object, and a core
+  // one needs no display; Qt translates them as options are added and parsed,
+  // so a parser made now tells them.
+  QCoreApplication core(argc, argv);
+  LoadUserLanguage();
+  QCommandLineParser told;
+  AddOptions(told);
+  const bool toldParsed = told.parse(arguments);
+  if (told.isSet(QStringLiteral("help"))) told.showHelp(0);
+  if (told.isSet(QStringLiteral("help-all"))) told.process(core);
+  if (told.isSet(QStringLiteral("version"))) told.showVersion();
+  if (!toldParsed) return UsageError(told.errorText());
+  if (!told.positionalArguments().isEmpty()) return UsageError(StrayWord(told));
+  return Print(told.value(kPrint));
 }
 
 void RejectUnknownOptions(const QCoreApplication& application) {
   QCommandLineParser parser;
   AddOptions(parser);
-  parser.process(application);
+  if (!parser.parse(application.arguments())) std::exit(UsageError(parser.errorText()));
+  if (!parser.positionalArguments().isEmpty()) std::exit(UsageError(StrayWord(parser)));
 }
 
 }  // namespace byteloom

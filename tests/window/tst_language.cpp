@@ -120,9 +120,10 @@ void TestLanguage::rejectionNoteInTheUsersLanguage() {
   field->PasteText(QStringLiteral("xyz"));
   QTest::keyClick(field, Qt::Key_Return);
   QVERIFY(field->IsMarkedRejected());
-  QCOMPARE(field->accessibleDescription(), SystemLanguage() == Language::Chinese
-                                               ? QStringLiteral("该文本不是十六进制数。")
-                                               : QStringLiteral("The text is not a hexadecimal number."));
+  const QString note = SystemLanguage() == Language::Chinese
+                           ? QStringLiteral("该文本不是十六进制数。")
+                           : QStringLiteral("The text is not a hexadecimal number.");
+  QCOMPARE(field->accessibleDescription(), note);
 }
 
 void TestLanguage::captionsStayAsTheyAre() {
