@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Takes the README's screenshots on a private X server: the window as it opens
-# (with a converted value), after the contact panel folds away, and unfolded
-# again by the panel button; then as it opens under a dark desktop theme and
+# Takes the README's screenshots on a private X server: the window as it opens,
+# after a converted value and the contact panel's fold, and unfolded again by
+# the panel button; then as it opens under a dark desktop theme and
 # on a screen at twice the density. Usage: screenshots.sh [path/to/byteloom]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -106,8 +106,8 @@ export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 mkdir -p "$out"
 
 start_window
-convert_255
 shoot "$frame" screenshot-opening.png
+convert_255
 
 wait_for_client_height "$window" "$FOLDED_CLIENT_HEIGHT" 150
 reselect_group "$window"
