@@ -57,10 +57,11 @@ fi
 
 # Sets tooltip to the program's visible tooltip window, if one is shown.
 tooltip_shown() {
-  local id
+  local id type
   tooltip=""
   for id in $(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null); do
-    if [[ $(xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null) == *_NET_WM_WINDOW_TYPE_TOOLTIP* ]]; then
+    type=$(xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null) || continue
+    if [[ $type == *_NET_WM_WINDOW_TYPE_TOOLTIP* ]]; then
       tooltip=$id
       return 0
     fi
