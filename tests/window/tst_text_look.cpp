@@ -236,7 +236,8 @@ void TestTextLook::underlineRuns_data() {
   QTest::newRow("a tail in the middle") << QStringList{"...#...", "...#..."} << "--...--";
   QTest::newRow("a wide tail") << QStringList{"..##...", "..##..."} << "-....--";
   QTest::newRow("a tail at the edge") << QStringList{"#......", "#......"} << "..-----";
-  QTest::newRow("tails two apart share their gap") << QStringList{"#.#....", "#.#...."} << "....---";
+  QTest::newRow("tails two apart share their gap")
+      << QStringList{"#.#....", "#.#...."} << "....---";
 }
 
 void TestTextLook::underlineRuns() {
