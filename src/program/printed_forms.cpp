@@ -94,11 +94,7 @@ bool IsWrittenAsANumber(const FieldText& text) {
 }
 
 PrintedForms Rejected(const FieldText& text) {
-  const char* message = IsWrittenAsANumber(text) ? kOutOfRange : kNotANumber;
-  const std::string quoted = Quoted(text);
-  std::string error = message;
-  error.replace(error.find("%1"), 2, quoted);
-  return {2, {}, error + '\n', message, quoted};
+  return {2, {}, IsWrittenAsANumber(text) ? kOutOfRange : kNotANumber, Quoted(text)};
 }
 
 }  // namespace

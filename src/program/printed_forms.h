@@ -27,9 +27,10 @@ inline constexpr const char* kOutOfRange = QT_TRANSLATE_NOOP(
 struct PrintedForms {
   int exitCode;        // 0, or 2 for a text the commit rejects
   std::string output;  // decimal, big-endian and little-endian lines
-  std::string error;   // UTF-8, control and invisible characters escaped
   const char* message = nullptr;  // for a rejected text: kNotANumber or kOutOfRange
-  std::string quoted = {};        // the rejected text as the message quotes it
+  // The rejected text as the message quotes it: UTF-8, control and invisible
+  // characters escaped.
+  std::string quoted = {};
 };
 
 // `text` is the argument as the field would hold it, so a character beyond

@@ -73,12 +73,12 @@ TEST_P(PrintFormsTest, PrintsTheCommitsFormsOrRejects) {
   EXPECT_EQ(printed.output, c.output);
   if (c.output.empty()) {
     EXPECT_EQ(printed.exitCode, 2);
-    EXPECT_EQ(printed.message, c.message) << printed.error;
+    EXPECT_EQ(printed.message, c.message) << printed.quoted;
     // A rejected text commits 0 in the window; here it prints nothing.
     EXPECT_EQ(Committed(c.text).currentValue, 0);
   } else {
     EXPECT_EQ(printed.exitCode, 0);
-    EXPECT_EQ(printed.error, "");
+    EXPECT_EQ(printed.message, nullptr);
     const ConverterModel model = Committed(c.text);
     const FieldText hex = model.hex.FieldContent();
     const FieldText hexLittleEndian = model.hexLittleEndian.FieldContent();
@@ -102,7 +102,12 @@ struct MessageCase {
 class RejectionMessageTest : public testing::TestWithParam<MessageCase> {};
 
 TEST_P(RejectionMessageTest, QuotesTheTextSafely) {
-  EXPECT_EQ(PrintForms(GetParam().text).error, GetParam().error);
+  // The English message, as the command line says it without a translation.
+  const PrintedForms printed = PrintForms(GetParam().text);
+  ASSERT_NE(printed.message, nullptr);
+  std::string said = printed.message;
+  said.replace(said.find("%1"), 2, printed.quoted);
+  EXPECT_EQ(said + '\n', GetParam().error);
 }
 
 INSTANTIATE_TEST_SUITE_P(
