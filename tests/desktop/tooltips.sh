@@ -44,6 +44,10 @@ finish() {
 }
 xvfb_start 1280x1024x24
 trap finish EXIT
+trap 'exit 143' TERM
+# Past this the script stops itself and still cleans up (ctest's own timeout
+# would kill it without cleanup).
+start_group watchdog_pid bash -c "sleep 130; kill -TERM $$" </dev/null >/dev/null 2>&1
 load_layout "$layout_tool"
 
 mkdir -m 700 "$scratch/runtime"
@@ -70,25 +74,36 @@ tooltip_shown() {
 }
 no_tooltip_shown() { ! tooltip_shown; }
 
+# Sets digest to a digest of the shown tooltip's pixels. The tooltip may hide
+# between being found and being read (the panel's fold moves the window), and
+# import then fails or waits on the server: bounded, and asked again.
+tooltip_read() {
+  tooltip_shown && digest=$(timeout 5 import -silent -window "$tooltip" -format '%#' info: 2>/dev/null)
+}
+
 declare -A seen_by  # picture digest -> the control whose tooltip showed it
 # hover NAME X Y: rests the pointer on a control (client coordinates) and checks its tooltip.
 hover() {
-  local name=$1 digest
-  centre_of "$resting_place"
-  move_pointer_to "$point_x" "$point_y"
-  if ! wait_until 100 no_tooltip_shown; then
-    fail "$name: the previous tooltip hides away from it" "still shown after 5 s"
-    return
-  fi
-  move_pointer_to "$2" "$3"
-  if ! wait_until 100 tooltip_shown; then
-    fail "$name: a tooltip shows on hover" "none within 5 s"
+  local name=$1 tries
+  digest=""
+  for ((tries = 0; tries < 3; tries++)); do
+    centre_of "$resting_place"
+    move_pointer_to "$point_x" "$point_y"
+    if ! wait_until 100 no_tooltip_shown; then
+      fail "$name: the previous tooltip hides away from it" "still shown after 5 s"
+      return
+    fi
+    move_pointer_to "$2" "$3"
+    wait_until 100 tooltip_shown || continue
+    # Qt may still be growing the tooltip to its text: read it once steady.
+    sleep 0.3
+    tooltip_read && break
+  done
+  if [[ -z $digest ]]; then
+    fail "$name: a tooltip shows on hover" "none to be read in 3 tries"
     return
   fi
   pass "$name: a tooltip shows on hover"
-  # Qt may still be growing the tooltip to its text: take its picture once steady.
-  sleep 0.3
-  digest=$(import -silent -window "$tooltip" -format '%#' info:)
   if [[ -n ${seen_by[$digest]:-} ]]; then
     fail "$name: its tooltip is its own" "the same picture as ${seen_by[$digest]}'s"
   else
