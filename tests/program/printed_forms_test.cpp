@@ -73,7 +73,7 @@ TEST_P(PrintFormsTest, PrintsTheCommitsFormsOrRejects) {
   EXPECT_EQ(printed.output, c.output);
   if (c.output.empty()) {
     EXPECT_EQ(printed.exitCode, 2);
-    EXPECT_EQ(printed.message, c.message) << printed.quoted;
+    EXPECT_STREQ(printed.message, c.message) << printed.quoted;
     // A rejected text commits 0 in the window; here it prints nothing.
     EXPECT_EQ(Committed(c.text).currentValue, 0);
   } else {
