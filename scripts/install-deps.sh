@@ -8,6 +8,7 @@ set -euo pipefail
 packages=(
   cmake g++ ninja-build pkg-config
   qt6-base-dev libgl-dev
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   fonts-arphic-uming fonts-dejavu-core
 )
 # What the tests, benchmarks, fuzzers and screenshots need besides.

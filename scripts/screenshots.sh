@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Takes the README's screenshots on a private X server: the window as it opens
-# (with a converted value), after the contact panel folds away, and unfolded
-# again by the panel button; then as it opens under a dark desktop theme and
-# on a screen at twice the density.
+# Takes the README's screenshots on a private X server: the window as it opens,
+# after a converted value and the contact panel's fold, and unfolded again by
+# the panel button; then as it opens under a dark desktop theme and on a screen
+# at twice the density.
 # Usage: screenshots.sh [path/to/byteloom path/to/layout_points]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -117,8 +117,8 @@ fi
 mkdir -p "$out"
 
 start_window
-convert_255
 shoot "$frame" screenshot-opening.png
+convert_255
 
 wait_for_client_height "$window" "$layout_folded_height" 15
 reselect_group "$window"

@@ -8,13 +8,17 @@
 #include "command_line.h"
 #include "platform/display_guard.h"
 #include "form/main_form.h"
+#include "form/user_language.h"
 
 int main(int argc, char** argv) {
   if (const auto exitCode = byteloom::RunWindowlessOptions(argc, argv)) return *exitCode;
   if (byteloom::NoDisplayNamed()) {
-    std::fputs("byteloom: no graphical display found (DISPLAY and WAYLAND_DISPLAY are unset).\n"
-               "Start Byteloom from a desktop session, or under Xvfb.\n",
-               stderr);
+    const QString message = byteloom::InUserLanguage(
+        "CommandLine",
+        QT_TRANSLATE_NOOP("CommandLine",
+                          "byteloom: no graphical display found (DISPLAY and WAYLAND_DISPLAY are "
+                          "unset).\nStart Byteloom from a desktop session, or under Xvfb.\n"));
+    std::fputs(message.toLocal8Bit().constData(), stderr);
     return 1;
   }
   byteloom::LeaveOutClientBuffers();

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "field_editing.h"
+#include "field_role.h"
 #include "key_rules.h"
 
 namespace byteloom {
@@ -69,11 +70,38 @@ std::string Quoted(const FieldText& text) {
   return out + "\"";
 }
 
+// Whether the text is written as a number (spaces, a sign, a hexadecimal
+// prefix, then digits and nothing else), so that only its size can have
+// made the commit reject it.
+bool IsWrittenAsANumber(const FieldText& text) {
+  std::size_t at = text.find_first_not_of(u' ');
+  if (at == FieldText::npos) return false;
+  if (text[at] == u'-' || text[at] == u'+') ++at;
+  bool hexadecimal = false;
+  if (text.compare(at, 2, u"0x") == 0 || text.compare(at, 2, u"0X") == 0) {
+    at += 2;
+    hexadecimal = true;
+  } else if (at < text.size() && (text[at] == u'$' || text[at] == u'x' || text[at] == u'X')) {
+    ++at;
+    hexadecimal = true;
+  }
+  const FieldRole notation = hexadecimal ? FieldRole::HexBigEndian : FieldRole::Decimal;
+  if (at == text.size()) return false;
+  for (; at < text.size(); ++at) {
+    if (!IsNotationCharacter(notation, text[at])) return false;
+  }
+  return true;
+}
+
+PrintedForms Rejected(const FieldText& text) {
+  return {2, {}, IsWrittenAsANumber(text) ? kOutOfRange : kNotANumber, Quoted(text)};
+}
+
 }  // namespace
 
 PrintedForms PrintForms(const FieldText& text) {
   const FieldReading reading = ReadDecimalText(text);
-  if (reading.rejected) return {2, {}, "byteloom: " + Quoted(text) + " is not a decimal number\n"};
+  if (reading.rejected) return Rejected(text);
   std::string lines;
   for (const FieldRole role : kFieldRoles) {
     lines += Narrow(ShownForm(role, reading.value)) + '\n';

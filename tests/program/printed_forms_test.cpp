@@ -17,6 +17,8 @@ struct PrintCase {
   FieldText text;
   // Empty for a rejected text.
   std::string output;
+  // For a rejected text: what is said of it.
+  const char* message = kNotANumber;
   friend void PrintTo(const PrintCase& c, std::ostream* out) { *out << c.name; }
 };
 
@@ -36,14 +38,22 @@ std::vector<PrintCase> PrintCases() {
       {"HundredKilobytesOfSpacesBeforeANumber", kLongSpaces + u"-42",
        "-42\nFFFFFFFFFFFFFFD6\nD6FFFFFFFFFFFFFF\n"},
       {"TrailingLetter", u"12a", ""},
-      {"BeyondTheRange", u"9999999999999999999", ""},
-      {"OneBelowTheMinimum", u"-9223372036854775809", ""},
-      {"HundredKilobytesOfDigits", kLongDigits, ""},
+      {"BeyondTheRange", u"9999999999999999999", "", kOutOfRange},
+      {"OneBelowTheMinimum", u"-9223372036854775809", "", kOutOfRange},
+      {"HundredKilobytesOfDigits", kLongDigits, "", kOutOfRange},
       {"OnlySpaces", u"   ", ""},
       {"TrailingSpace", u"255 ", ""},
       {"FullwidthDigit", u"\uFF12" u"55", ""},
       {"ArabicIndicDigits", u"\u0662\u0665\u0665", ""},
       {"SuperscriptTwo", u"\u00B2", ""},
+      // Written as numbers, beyond what 64 bits hold.
+      {"SeventeenHexadecimalDigits", u"$10000000000000000", "", kOutOfRange},
+      {"NegativeHexadecimalTooLong", u" -0x10000000000000000", "", kOutOfRange},
+      // Not written as numbers at all.
+      {"SignAlone", u"-", ""},
+      {"PrefixAlone", u"0x", ""},
+      {"HexadecimalLetterWithoutPrefix", u"FF", ""},
+      {"TwoSigns", u"--1", ""},
   };
 }
 
@@ -63,12 +73,12 @@ TEST_P(PrintFormsTest, PrintsTheCommitsFormsOrRejects) {
   EXPECT_EQ(printed.output, c.output);
   if (c.output.empty()) {
     EXPECT_EQ(printed.exitCode, 2);
-    EXPECT_NE(printed.error.find("is not a decimal number"), std::string::npos) << printed.error;
+    EXPECT_STREQ(printed.message, c.message) << printed.quoted;
     // A rejected text commits 0 in the window; here it prints nothing.
     EXPECT_EQ(Committed(c.text).currentValue, 0);
   } else {
     EXPECT_EQ(printed.exitCode, 0);
-    EXPECT_EQ(printed.error, "");
+    EXPECT_EQ(printed.message, nullptr);
     const ConverterModel model = Committed(c.text);
     const FieldText hex = model.hex.FieldContent();
     const FieldText hexLittleEndian = model.hexLittleEndian.FieldContent();
@@ -92,7 +102,12 @@ struct MessageCase {
 class RejectionMessageTest : public testing::TestWithParam<MessageCase> {};
 
 TEST_P(RejectionMessageTest, QuotesTheTextSafely) {
-  EXPECT_EQ(PrintForms(GetParam().text).error, GetParam().error);
+  // The English message, as the command line says it without a translation.
+  const PrintedForms printed = PrintForms(GetParam().text);
+  ASSERT_NE(printed.message, nullptr);
+  std::string said = printed.message;
+  said.replace(said.find("%1"), 2, printed.quoted);
+  EXPECT_EQ(said + '\n', GetParam().error);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -108,8 +123,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "byteloom: \"\u4E00\U0001F600\" is not a decimal number\n"},
         MessageCase{"LoneSurrogate", FieldText(1, char16_t{0xD800}),
                     "byteloom: \"\\uD800\" is not a decimal number\n"},
-        MessageCase{"LongTextCut", kLongDigits,
-                    "byteloom: \"" + std::string(40, '1') + "...\" is not a decimal number\n"}),
+        MessageCase{"LongTextCut", kLongDigits + u"x",
+                    "byteloom: \"" + std::string(40, '1') + "...\" is not a decimal number\n"},
+        MessageCase{"OutOfRange", u"-9223372036854775809",
+                    "byteloom: \"-9223372036854775809\" is out of range: a decimal number lies "
+                    "from -9223372036854775808 to 9223372036854775807, a hexadecimal one has up to "
+                    "16 digits\n"}),
     [](const testing::TestParamInfo<MessageCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -31,12 +31,14 @@ run() {
   done
   shift
   : >"$scratch/out"
+  # The sanitizer build's options pass through: leaks inside the system's font
+  # libraries, reported when the window's start is cut short, are not ours.
+  local environment=(env -i PATH="$PATH" HOME="$scratch" XDG_RUNTIME_DIR="$runtime"
+    ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}" "${assignments[@]}")
   if [[ $into == closed ]]; then
-    env -i PATH="$PATH" HOME="$scratch" XDG_RUNTIME_DIR="$runtime" "${assignments[@]}" \
-      timeout 20 "$program" "$@" >&- 2>"$scratch/err"
+    "${environment[@]}" timeout 20 "$program" "$@" >&- 2>"$scratch/err"
   else
-    env -i PATH="$PATH" HOME="$scratch" XDG_RUNTIME_DIR="$runtime" "${assignments[@]}" \
-      timeout 20 "$program" "$@" >"$into" 2>"$scratch/err"
+    "${environment[@]}" timeout 20 "$program" "$@" >"$into" 2>"$scratch/err"
   fi
   status=$?
   out=$(cat "$scratch/out")
@@ -59,6 +61,7 @@ expect() {
 }
 
 nl=$'\n'
+usage='Usage: byteloom \[--print TEXT \| --help \| --help-all \| --version\]'
 forms() { printf '^%s\n%s\n%s$' "$1" "$2" "$3"; }
 
 command_line() {
@@ -86,7 +89,12 @@ command_line() {
   run -- --print 12a
   expect "--print a trailing letter" 2 "^$" '^byteloom: "12a" is not a decimal number$'
   run -- --print 9999999999999999999
-  expect "--print beyond the range" 2 "^$" '^byteloom: "9999999999999999999" is not a decimal number$'
+  expect "--print beyond the range" 2 "^$" '^byteloom: "9999999999999999999" is out of range: .*16 digits$'
+  # shellcheck disable=SC2016 # a literal dollar sign, the hexadecimal prefix
+  run -- --print '$10000000000000000'
+  expect "--print 17 hexadecimal digits" 2 "^$" '^byteloom: "\$10000000000000000" is out of range: '
+  run -- --print '$FG'
+  expect "--print a letter beyond F" 2 "^$" '^byteloom: "\$FG" is not a decimal number$'
   run LANG=C.UTF-8 -- --print '２55'
   expect "--print a fullwidth digit" 2 "^$" '^byteloom: "２55" is not a decimal number$'
   run -- --print $'1\e[31m2'
@@ -97,9 +105,24 @@ command_line() {
   run -- --print "$spaces-42"
   expect "--print 100 kB of spaces before a number" 0 "$(forms -42 FFFFFFFFFFFFFFD6 D6FFFFFFFFFFFFFF)" "^$"
   run -- --print "$digits"
-  expect "--print 100 kB of digits" 2 "^$" '^byteloom: "7{40}\.\.\." is not a decimal number$'
+  expect "--print 100 kB of digits" 2 "^$" '^byteloom: "7{40}\.\.\." is out of range: '
   run -- --print
-  expect "--print without its text" 2 "^$" "^byteloom: Missing value after '--print'\.$"
+  expect "--print without its text" 2 "^$" "^byteloom: Missing value after '--print'\.${nl}${usage}$"
+  # Words that no option takes, and options no one knows: a short usage line, exit 2.
+  run -- foo
+  expect "a stray word" 2 "^$" "^byteloom: unexpected argument 'foo'${nl}${usage}$"
+  run -- --print 1 extra
+  expect "a word after --print's text" 2 "^$" "^byteloom: unexpected argument 'extra'${nl}${usage}$"
+  run QT_QPA_PLATFORM=offscreen -- --bogus
+  expect "an unknown option" 2 "^$" "^byteloom: Unknown option 'bogus'\.${nl}${usage}$"
+  run QT_QPA_PLATFORM=offscreen -- -platform offscreen stray
+  expect "a stray word after the toolkit's options" 2 "^$" \
+    "^byteloom: unexpected argument 'stray'${nl}${usage}$"
+  # In the user's language, with the same exit codes.
+  run LANG=zh_CN.UTF-8 -- --print 12a
+  expect "--print a trailing letter in Chinese" 2 "^$" '^byteloom: "12a" 不是十进制数$'
+  run LANG=zh_CN.UTF-8 -- foo
+  expect "a stray word in Chinese" 2 "^$" "^byteloom: 多余的参数“foo”${nl}用法："
 }
 
 # Every option that writes says so when the write fails, and never exits 0.

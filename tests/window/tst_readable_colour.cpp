@@ -1,5 +1,6 @@
-// The web address stays readable on dark panels: the contrast rule itself,
-// and the colours the window really draws under a light and a dark palette.
+// The web address stays readable on dark panels, and a selected rejected text
+// shows its selection: the contrast rules themselves, and the colours the
+// window really draws under a light and a dark palette.
 #include <QImage>
 #include <QPalette>
 
@@ -8,6 +9,9 @@
 
 using byteloom::ContrastRatio;
 using byteloom::kReadableContrast;
+using byteloom::kVisibleContrast;
+using byteloom::LineField;
+using byteloom::MarkedSelectionColours;
 using byteloom::ReadableTextColour;
 using byteloom::testing::FormFixture;
 
@@ -61,6 +65,10 @@ class TestReadableColour : public QObject {
   void readableTextColour();
   void webAddressAsDrawn_data();
   void webAddressAsDrawn();
+  void markedSelection_data();
+  void markedSelection();
+  void markedSelectionAsDrawn_data();
+  void markedSelectionAsDrawn();
 
  private:
   FormFixture form_;
@@ -146,6 +154,78 @@ void TestReadableColour::webAddressAsDrawn() {
   // Nothing else changes colour: the cells keep their orange and blue.
   QCOMPARE(ColoursOf(*form_->lblC1).background, QColor(255, 128, 64));
   QCOMPARE(ColoursOf(*form_->lblC2).background, QColor(128, 128, 255));
+
+  form_.Close();
+  QApplication::setPalette(original);
+}
+
+void TestReadableColour::markedSelection_data() {
+  QTest::addColumn<QColor>("mark");
+  QTest::addColumn<QColor>("field");
+  QTest::newRow("red on a white field") << QColor(200, 0, 0) << QColor(Qt::white);
+  QTest::newRow("light red on a dark field") << QColor(255, 110, 110) << QColor(0x2d, 0x2d, 0x2d);
+  // Marks too close to the field's ground: the selection is moved off it.
+  QTest::newRow("pale pink on white") << QColor(255, 220, 220) << QColor(Qt::white);
+  QTest::newRow("dark red on black") << QColor(90, 30, 30) << QColor(Qt::black);
+  // A ground halfway in luminance, where neither black nor white has much room.
+  QTest::newRow("red on a mid grey field") << QColor(200, 0, 0) << QColor(0x76, 0x76, 0x76);
+}
+
+void TestReadableColour::markedSelection() {
+  QFETCH(QColor, mark);
+  QFETCH(QColor, field);
+  const auto [ground, text] = MarkedSelectionColours(mark, field);
+  const double seen = ContrastRatio(ground, field);
+  const double read = ContrastRatio(text, ground);
+  QVERIFY2(seen >= kVisibleContrast, qPrintable(QString::number(seen)));
+  QVERIFY2(read >= kReadableContrast, qPrintable(QString::number(read)));
+  // The mark's own colour where it is seen already.
+  if (ContrastRatio(mark, field) >= kVisibleContrast) QCOMPARE(ground, mark);
+}
+
+void TestReadableColour::markedSelectionAsDrawn_data() {
+  QTest::addColumn<bool>("dark");
+  QTest::newRow("light palette") << false;
+  QTest::newRow("dark palette") << true;
+}
+
+// A text the commit rejects stays selected, so the next key replaces it: the
+// drawn selection stands out from the field, and the text on it reads.
+void TestReadableColour::markedSelectionAsDrawn() {
+  QFETCH(bool, dark);
+  const QPalette original = QApplication::palette();
+  if (dark) QApplication::setPalette(DarkPalette());
+  QVERIFY(form_.Open());
+  LineField& field = *form_->edtDec;
+  field.setFocus(Qt::MouseFocusReason);
+  field.PasteText(QStringLiteral("12x4"));
+  QTest::keyClick(&field, Qt::Key_Return);
+  QVERIFY(field.IsMarkedRejected());
+  QCOMPARE(field.selectedText(), field.text());
+
+  const QImage image = field.grab().toImage();
+  const QColor fieldGround = image.pixelColor(image.width() - 2, image.height() / 2);
+  // The selection's ground: the colour at the top of the text's first column,
+  // above the digits, where only the selection is drawn.
+  const QColor selectionGround = image.pixelColor(1, 1);
+  const QColor text = field.palette().color(QPalette::Active, QPalette::HighlightedText);
+  const double seen = ContrastRatio(selectionGround, fieldGround);
+  const double read = ContrastRatio(text, selectionGround);
+  qInfo("selection %s on the field's %s: %.2f:1; text %s on it: %.2f:1",
+        qPrintable(selectionGround.name()), qPrintable(fieldGround.name()), seen,
+        qPrintable(text.name()), read);
+  QVERIFY2(seen >= kVisibleContrast, qPrintable(QString::number(seen)));
+  QVERIFY2(read >= kReadableContrast, qPrintable(QString::number(read)));
+  // Within the selection, as wide as its ground runs along the top row.
+  int selectionWidth = 0;
+  while (selectionWidth < image.width() && image.pixelColor(selectionWidth, 1) == selectionGround) {
+    ++selectionWidth;
+  }
+  int textPixels = 0;
+  for (int x = 0; x < selectionWidth; ++x) {
+    for (int y = 0; y < image.height(); ++y) textPixels += image.pixelColor(x, y) == text ? 1 : 0;
+  }
+  QVERIFY2(textPixels > 10, "the selected text is drawn in its colour");
 
   form_.Close();
   QApplication::setPalette(original);

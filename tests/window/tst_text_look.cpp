@@ -1,6 +1,7 @@
 // How the window's text looks, read back from its pixels: the fonts built
 // into the program, dark crisp strokes, each field's text on its label's
-// row, and the web address underlined inside its label.
+// row, and the web address underlined inside its label, the line broken
+// beside the tails that reach into it.
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include "form_fixture.h"
 #include "layout/layout_strings.h"
 #include "widgets/line_field.h"
+#include "widgets/underline_gaps.h"
 
 using byteloom::FromUtf8;
 using byteloom::testing::FormFixture;
@@ -96,6 +98,8 @@ class TestTextLook : public QObject {
   void webAddressIsUnderlinedInsideItsLabel();
   void writtenTextShowsFromItsFirstCharacter_data();
   void writtenTextShowsFromItsFirstCharacter();
+  void underlineRuns_data();
+  void underlineRuns();
 
  private:
   byteloom::LineField& field(const QString& name) {
@@ -212,11 +216,19 @@ void TestTextLook::webAddressIsUnderlinedInsideItsLabel() {
   const QColor linkBlue(0, 0, 255);
   const int textWidth = url->fontMetrics().horizontalAdvance(url->text());
   QVERIFY(textWidth > 0 && textWidth <= url->width());
-  // The line: the label's last row, blue under the whole text.
+  // The line: the label's last row, blue under the whole text but for a gap
+  // of one pixel either side of each tail that reaches into that row: those
+  // of "y", "p" and "g" in "byteloom.example.org".
   const int lastRow = image.height() - 1;
+  int gaps = 0;
   for (int x = 0; x < textWidth; ++x) {
-    QVERIFY2(QColor(image.pixel(x, lastRow)) == linkBlue, qPrintable(QStringLiteral("x %1").arg(x)));
+    if (QColor(image.pixel(x, lastRow)) == linkBlue) continue;
+    ++gaps;
+    const bool blueBeside = (x == 0 || QColor(image.pixel(x - 1, lastRow)) == linkBlue) &&
+                            (x + 1 == textWidth || QColor(image.pixel(x + 1, lastRow)) == linkBlue);
+    QVERIFY2(blueBeside, qPrintable(QStringLiteral("a gap of one pixel at x %1").arg(x)));
   }
+  QCOMPARE(gaps, 6);
   // The line does not run on past the text, and the text above it is blue too.
   if (textWidth < url->width()) QVERIFY(QColor(image.pixel(textWidth, lastRow)) != linkBlue);
   const Ink text = InkIn(image, QRect(0, 0, textWidth, lastRow));
@@ -271,6 +283,39 @@ void TestTextLook::writtenTextShowsFromItsFirstCharacter() {
                           .arg(*shown.rightColumn)
                           .arg(*expected.leftColumn)
                           .arg(*expected.rightColumn)));
+}
+
+// Ink pictures as rows of text, '#' for ink; the line lies on the last row.
+void TestTextLook::underlineRuns_data() {
+  QTest::addColumn<QStringList>("rows");
+  QTest::addColumn<QString>("line");  // '-' where the line is drawn
+  QTest::newRow("no tails") << QStringList{"#..#..#", "......."} << "-------";
+  QTest::newRow("letters on the row above keep their line")
+      << QStringList{"#######", "......."} << "-------";
+  QTest::newRow("a tail in the middle") << QStringList{"...#...", "...#..."} << "--...--";
+  QTest::newRow("a wide tail") << QStringList{"..##...", "..##..."} << "-....--";
+  QTest::newRow("a tail at the edge") << QStringList{"#......", "#......"} << "..-----";
+  QTest::newRow("tails two apart share their gap")
+      << QStringList{"#.#....", "#.#...."} << "....---";
+}
+
+void TestTextLook::underlineRuns() {
+  QFETCH(QStringList, rows);
+  QFETCH(QString, line);
+  QImage ink(static_cast<int>(rows.first().size()), static_cast<int>(rows.size()),
+             QImage::Format_ARGB32_Premultiplied);
+  ink.fill(Qt::transparent);
+  for (int y = 0; y < ink.height(); ++y) {
+    for (int x = 0; x < ink.width(); ++x) {
+      if (rows[y][x] == u'#') ink.setPixel(x, y, qRgba(0, 0, 0, 255));
+    }
+  }
+  const int lastRow = ink.height() - 1;
+  QString drawn(ink.width(), u'.');
+  for (const byteloom::Run& run : byteloom::UnderlineRuns(ink, ink.width(), lastRow, lastRow, 1)) {
+    for (int x = run.left; x < run.left + run.width; ++x) drawn[x] = u'-';
+  }
+  QCOMPARE(drawn, line);
 }
 
 BYTELOOM_GUI_TEST_MAIN(TestTextLook)

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "form/user_language.h"
+
 namespace byteloom {
 namespace {
 
@@ -49,10 +51,12 @@ void DisplayGuard::Hold(QtMsgType type, const QMessageLogContext& context, const
     held_.push_back({type, QByteArray(context.category), message});
     return;
   }
-  std::fprintf(stderr,
-               "byteloom: no graphical display could be reached (tried %s).\n"
-               "Start Byteloom from a desktop session, or under Xvfb.\n",
-               NamedDisplays().constData());
+  const QString said = InUserLanguage(
+      "CommandLine", QT_TRANSLATE_NOOP("CommandLine",
+                                       "byteloom: no graphical display could be reached (tried "
+                                       "%1).\nStart Byteloom from a desktop session, or under "
+                                       "Xvfb.\n"));
+  std::fputs(said.arg(QString::fromLocal8Bit(NamedDisplays())).toLocal8Bit().constData(), stderr);
   // Ends here, inside the toolkit's start: nothing of it is left to tidy up.
   std::_Exit(EXIT_FAILURE);
 }

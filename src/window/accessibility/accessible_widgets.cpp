@@ -31,13 +31,13 @@ const spoken::SpokenText* SpokenTextOf(const QObject& component) {
 QString SpokenName(const QWidget& widget) {
   if (!widget.accessibleName().isEmpty()) return widget.accessibleName();
   if (const auto* indicator = qobject_cast<const DirectionLabel*>(&widget)) {
-    return FromUtf8(spoken::LastTypedName(indicator->Shown()));
+    return spoken::Heard(spoken::LastTypedName(indicator->Shown()));
   }
   const QString caption = CaptionOf(widget);
   if (const spoken::SpokenText* text = SpokenTextOf(widget)) {
     const std::string_view name = spoken::NameFor(*text, View(caption.toUtf8()));
     // A component the table names by caption has no name for any other caption.
-    if (!name.empty() || !text->byCaption.empty()) return FromUtf8(name);
+    if (!name.empty() || !text->byCaption.empty()) return spoken::Heard(name);
   }
   return caption;
 }

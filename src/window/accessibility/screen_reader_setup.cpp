@@ -21,10 +21,11 @@ namespace {
 // Pressing a cell raises the same signals as clicking it, so the window's
 // cell handlers run as they do for the mouse.
 QAccessibleInterface* CellInterface(CellLabel* cell) {
+  using spoken::Heard;
   return new SpokenButton(
-      cell, {{QAccessibleActionInterface::pressAction(), FromUtf8(spoken::kSelectGroupDescription),
+      cell, {{QAccessibleActionInterface::pressAction(), Heard(spoken::kSelectGroupDescription),
               [cell] { emit cell->Click(cell); }},
-             {FromUtf8(spoken::kSelectHalfAction), FromUtf8(spoken::kSelectHalfDescription),
+             {Heard(spoken::kSelectHalfAction), Heard(spoken::kSelectHalfDescription),
               [cell] { emit cell->DblClick(cell); }}});
 }
 
@@ -76,8 +77,8 @@ void DescribeComponents(std::span<QWidget* const> components) {
   for (const spoken::SpokenText& text : spoken::kSpokenTexts) {
     // Every name is in the layout: the spoken table checks so while compiling.
     QWidget* widget = components[layout::ComponentIndex(text.component)];
-    widget->setAccessibleName(FromUtf8(text.name));
-    widget->setAccessibleDescription(FromUtf8(text.description));
+    widget->setAccessibleName(spoken::Heard(text.name));
+    widget->setAccessibleDescription(spoken::Heard(text.description));
     // Qt made the interface of a captioned label or button as the caption was
     // set, before the builder named the component; dropping it lets the next
     // query make one that knows the component.

@@ -1,15 +1,19 @@
 // What a screen reader says for the window's components, in one table: a short
-// English name and, where the name alone does not tell what a component takes
-// or does, a description. Captions on screen stay as they are; these texts are
-// heard, not seen.
+// name and, where the name alone does not tell what a component takes or does,
+// a description. Captions on screen stay as they are; these texts are heard,
+// not seen, in the user's language with English as the source.
 #pragma once
 
 #include <array>
 #include <span>
 #include <string_view>
 
+#include <QString>
+#include <QtGlobal>
+
 #include "direction.h"
 #include "layout/form_layout.h"
+#include "layout/layout_strings.h"
 
 namespace byteloom::spoken {
 
@@ -29,9 +33,9 @@ struct SpokenText {
 // The panel button is named for what a press does now: its first caption and
 // the folded one show the panel, the unfolded one hides it.
 inline constexpr std::array kPanelButtonNames{
-    CaptionName{layout::kAboutCaptionFirst, "Show contact panel"},
-    CaptionName{layout::kAboutCaptionFolded, "Show contact panel"},
-    CaptionName{layout::kAboutCaptionUnfolded, "Hide contact panel"},
+    CaptionName{layout::kAboutCaptionFirst, QT_TRANSLATE_NOOP("SpokenTexts", "Show contact panel")},
+    CaptionName{layout::kAboutCaptionFolded, QT_TRANSLATE_NOOP("SpokenTexts", "Show contact panel")},
+    CaptionName{layout::kAboutCaptionUnfolded, QT_TRANSLATE_NOOP("SpokenTexts", "Hide contact panel")},
 };
 
 // The indicator is named for the side typed in last; before the first key it
@@ -39,9 +43,9 @@ inline constexpr std::array kPanelButtonNames{
 constexpr std::string_view LastTypedName(Direction direction) {
   switch (direction) {
     case Direction::FromDecimal:
-      return "Last typed: decimal";
+      return QT_TRANSLATE_NOOP("SpokenTexts", "Last typed: decimal");
     case Direction::FromHexadecimal:
-      return "Last typed: hexadecimal";
+      return QT_TRANSLATE_NOOP("SpokenTexts", "Last typed: hexadecimal");
     case Direction::None:
       break;
   }
@@ -49,56 +53,91 @@ constexpr std::string_view LastTypedName(Direction direction) {
 }
 
 // A cell's second action: what a double click does.
-inline constexpr std::string_view kSelectHalfAction = "Select half";
-inline constexpr std::string_view kSelectGroupDescription = "Selects these 4 digits in the field";
+inline constexpr std::string_view kSelectHalfAction =
+    QT_TRANSLATE_NOOP("SpokenTexts", "Select half");
+inline constexpr std::string_view kSelectGroupDescription =
+    QT_TRANSLATE_NOOP("SpokenTexts", "Selects these 4 digits in the field");
 inline constexpr std::string_view kSelectHalfDescription =
-    "Selects the 8 digits of the half that holds them";
-
-// What a hexadecimal field's description adds: the paste that works under a
-// screen reader (which may take Insert for itself) and the keys that do what
-// the cells and the copy buttons do.
-#define BYTELOOM_HEX_FIELD_KEYS                                                        \
-  "Paste with Shift+Insert or the context menu. Alt+1 to Alt+4 select a group of 4 " \
-  "digits, Alt+5 and Alt+6 the first and second half. Alt+C copies the field, Alt+S " \
-  "the selection. Alt+P shows or hides the contact panel."
+    QT_TRANSLATE_NOOP("SpokenTexts", "Selects the 8 digits of the half that holds them");
 
 inline constexpr std::array kSpokenTexts{
-    SpokenText{.component = "edtDec", .name = "Decimal",
-               .description = "Signed 64-bit integer, up to 19 decimal digits. Enter converts it. "
-                              "Paste with Shift+Insert or the context menu. "
-                              "Alt+P shows or hides the contact panel."},
-    SpokenText{.component = "edtHex", .name = "Hexadecimal, big-endian",
-               .description = "Up to 16 hexadecimal digits, most significant byte first. "
-                              "Enter converts them. " BYTELOOM_HEX_FIELD_KEYS},
-    SpokenText{.component = "edtHexLittleEndian", .name = "Hexadecimal, little-endian",
-               .description = "Up to 16 hexadecimal digits, least significant byte first. "
-                              "Enter converts them. " BYTELOOM_HEX_FIELD_KEYS},
-    SpokenText{.component = "btnCopyHexAll", .name = "Copy big-endian hexadecimal",
-               .description = "Copies the whole big-endian field to the clipboard"},
-    SpokenText{.component = "btnCopyHexSel", .name = "Copy big-endian selection",
-               .description = "Copies the digits selected in the big-endian field"},
-    SpokenText{.component = "btnCopyHexLEAll", .name = "Copy little-endian hexadecimal",
-               .description = "Copies the whole little-endian field to the clipboard"},
-    SpokenText{.component = "btnCopyHexLESel", .name = "Copy little-endian selection",
-               .description = "Copies the digits selected in the little-endian field"},
-    SpokenText{.component = "btnAbout", .description = "Shows or hides the contact details",
+    SpokenText{.component = "edtDec", .name = QT_TRANSLATE_NOOP("SpokenTexts", "Decimal"),
+               .description = QT_TRANSLATE_NOOP(
+                   "SpokenTexts",
+                   "Signed 64-bit integer, up to 19 decimal digits. Enter converts it. "
+                   "Paste with Shift+Insert or the context menu. "
+                   "Alt+P shows or hides the contact panel.")},
+    SpokenText{.component = "edtHex",
+               .name = QT_TRANSLATE_NOOP("SpokenTexts", "Hexadecimal, big-endian"),
+               .description = QT_TRANSLATE_NOOP(
+                   "SpokenTexts",
+                   "Up to 16 hexadecimal digits, most significant byte first. "
+                   "Enter converts them. Paste with Shift+Insert or the context menu. "
+                   "Alt+1 to Alt+4 select a group of 4 digits, Alt+5 and Alt+6 the first "
+                   "and second half. Alt+C copies the field, Alt+S the selection. "
+                   "Alt+P shows or hides the contact panel.")},
+    SpokenText{.component = "edtHexLittleEndian",
+               .name = QT_TRANSLATE_NOOP("SpokenTexts", "Hexadecimal, little-endian"),
+               .description = QT_TRANSLATE_NOOP(
+                   "SpokenTexts",
+                   "Up to 16 hexadecimal digits, least significant byte first. "
+                   "Enter converts them. Paste with Shift+Insert or the context menu. "
+                   "Alt+1 to Alt+4 select a group of 4 digits, Alt+5 and Alt+6 the first "
+                   "and second half. Alt+C copies the field, Alt+S the selection. "
+                   "Alt+P shows or hides the contact panel.")},
+    SpokenText{.component = "btnCopyHexAll",
+               .name = QT_TRANSLATE_NOOP("SpokenTexts", "Copy big-endian hexadecimal"),
+               .description = QT_TRANSLATE_NOOP(
+                   "SpokenTexts", "Copies the whole big-endian field to the clipboard")},
+    SpokenText{.component = "btnCopyHexSel",
+               .name = QT_TRANSLATE_NOOP("SpokenTexts", "Copy big-endian selection"),
+               .description = QT_TRANSLATE_NOOP(
+                   "SpokenTexts", "Copies the digits selected in the big-endian field")},
+    SpokenText{.component = "btnCopyHexLEAll",
+               .name = QT_TRANSLATE_NOOP("SpokenTexts", "Copy little-endian hexadecimal"),
+               .description = QT_TRANSLATE_NOOP(
+                   "SpokenTexts", "Copies the whole little-endian field to the clipboard")},
+    SpokenText{.component = "btnCopyHexLESel",
+               .name = QT_TRANSLATE_NOOP("SpokenTexts", "Copy little-endian selection"),
+               .description = QT_TRANSLATE_NOOP(
+                   "SpokenTexts", "Copies the digits selected in the little-endian field")},
+    SpokenText{.component = "btnAbout",
+               .description =
+                   QT_TRANSLATE_NOOP("SpokenTexts", "Shows or hides the contact details"),
                .byCaption = kPanelButtonNames},
-    SpokenText{.component = "lblC1", .name = "Digits 1 to 4 of the big-endian field"},
-    SpokenText{.component = "lblC2", .name = "Digits 5 to 8 of the big-endian field"},
-    SpokenText{.component = "lblC3", .name = "Digits 9 to 12 of the big-endian field"},
-    SpokenText{.component = "lblC4", .name = "Digits 13 to 16 of the big-endian field"},
-    SpokenText{.component = "lblC5", .name = "Digits 1 to 4 of the little-endian field"},
-    SpokenText{.component = "lblC6", .name = "Digits 5 to 8 of the little-endian field"},
-    SpokenText{.component = "lblC7", .name = "Digits 9 to 12 of the little-endian field"},
-    SpokenText{.component = "lblC8", .name = "Digits 13 to 16 of the little-endian field"},
-    SpokenText{.component = "lblDirIcon", .description = "Which field was typed in last"},
-    SpokenText{.component = "pnlMain", .name = "Contact details"},
-    SpokenText{.component = "imgMain", .name = "Byteloom logo"},
-    SpokenText{.component = "lblURL", .description = "Web address"},
-    SpokenText{.component = "lblADs", .name = "Bytes at a glance"},
+    SpokenText{.component = "lblC1",
+               .name = QT_TRANSLATE_NOOP("SpokenTexts", "Digits 1 to 4 of the big-endian field")},
+    SpokenText{.component = "lblC2",
+               .name = QT_TRANSLATE_NOOP("SpokenTexts", "Digits 5 to 8 of the big-endian field")},
+    SpokenText{.component = "lblC3",
+               .name = QT_TRANSLATE_NOOP("SpokenTexts", "Digits 9 to 12 of the big-endian field")},
+    SpokenText{.component = "lblC4",
+               .name = QT_TRANSLATE_NOOP("SpokenTexts", "Digits 13 to 16 of the big-endian field")},
+    SpokenText{.component = "lblC5",
+               .name =
+                   QT_TRANSLATE_NOOP("SpokenTexts", "Digits 1 to 4 of the little-endian field")},
+    SpokenText{.component = "lblC6",
+               .name =
+                   QT_TRANSLATE_NOOP("SpokenTexts", "Digits 5 to 8 of the little-endian field")},
+    SpokenText{.component = "lblC7",
+               .name =
+                   QT_TRANSLATE_NOOP("SpokenTexts", "Digits 9 to 12 of the little-endian field")},
+    SpokenText{.component = "lblC8",
+               .name =
+                   QT_TRANSLATE_NOOP("SpokenTexts", "Digits 13 to 16 of the little-endian field")},
+    SpokenText{.component = "lblDirIcon",
+               .description = QT_TRANSLATE_NOOP("SpokenTexts", "Which field was typed in last")},
+    SpokenText{.component = "pnlMain",
+               .name = QT_TRANSLATE_NOOP("SpokenTexts", "Contact details")},
+    SpokenText{.component = "imgMain", .name = QT_TRANSLATE_NOOP("SpokenTexts", "Byteloom logo")},
+    SpokenText{.component = "lblURL",
+               .description = QT_TRANSLATE_NOOP("SpokenTexts", "Web address")},
+    SpokenText{.component = "lblADs",
+               .name = QT_TRANSLATE_NOOP("SpokenTexts", "Bytes at a glance")},
 };
 
-#undef BYTELOOM_HEX_FIELD_KEYS
+// A text of this table as the user hears it: in the language loaded at start.
+inline QString Heard(std::string_view source) { return Translated("SpokenTexts", source); }
 
 constexpr const SpokenText* Find(std::string_view component) {
   for (const SpokenText& text : kSpokenTexts) {

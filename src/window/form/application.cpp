@@ -8,6 +8,7 @@
 #include "look/fonts.h"
 #include "layout/form_layout.h"
 #include "layout/layout_strings.h"
+#include "form/user_language.h"
 
 namespace byteloom {
 
@@ -16,6 +17,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(title);
   setApplicationDisplayName(title);
   setDesktopFileName(QStringLiteral(BYTELOOM_APP_ID));
+  LoadUserLanguage();
   // The built-in Song face from the start: a widget lays out its first text
   // before it takes its own font, and the system's default face would be
   // loaded for that alone.
@@ -29,7 +31,7 @@ bool Application::notify(QObject* receiver, QEvent* event) {
   } catch (const std::exception& error) {
     ShowError(QString::fromLocal8Bit(error.what()));
   } catch (...) {
-    ShowError(QStringLiteral("Unknown error"));
+    ShowError(tr("Unknown error"));
   }
   return false;
 }

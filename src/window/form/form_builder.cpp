@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "accessibility/hover_help.h"
 #include "accessibility/screen_reader_setup.h"
 #include "look/fonts.h"
 #include "layout/layout_strings.h"
@@ -105,6 +106,7 @@ BuiltComponents BuildComponents(QWidget& window) {
     widget->setVisible(component.visible);
   }
   DescribeComponents(made);
+  SetHoverHelp(made);
   return BuiltComponents(made);
 }
 

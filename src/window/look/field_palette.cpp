@@ -2,6 +2,8 @@
 
 #include <QColor>
 
+#include "look/readable_colour.h"
+
 namespace byteloom {
 namespace {
 
@@ -11,11 +13,6 @@ constexpr int kDarkBelowLightness = 128;
 // Red that reads on the field's background, light or dark.
 constexpr QRgb kRejectedTextOnDark = qRgb(255, 110, 110);
 constexpr QRgb kRejectedTextOnLight = qRgb(200, 0, 0);
-// A selected rejected text keeps its red on a faint red ground instead of the
-// usual highlight, so the mark shows while the commit has it selected.
-constexpr QRgb kRejectedHighlightOnDark = qRgb(90, 30, 30);
-constexpr QRgb kRejectedHighlightOnLight = qRgb(255, 220, 220);
-
 bool IsDark(const QColor& colour) { return colour.lightness() < kDarkBelowLightness; }
 
 }  // namespace
@@ -24,12 +21,14 @@ QPalette FieldPalette(const QPalette& focused, bool rejected, bool selectionShow
   QPalette palette = focused;
   for (const auto group : {QPalette::Active, QPalette::Inactive}) {
     if (rejected) {
-      const bool dark = IsDark(focused.color(group, QPalette::Base));
-      const QColor red(dark ? kRejectedTextOnDark : kRejectedTextOnLight);
+      // A selected rejected text is drawn inverted, in the ground's colour on
+      // red, so the mark shows and the selection stands out from the field.
+      const QColor base = focused.color(group, QPalette::Base);
+      const QColor red(IsDark(base) ? kRejectedTextOnDark : kRejectedTextOnLight);
+      const SelectionColours selected = MarkedSelectionColours(red, base);
       palette.setColor(group, QPalette::Text, red);
-      palette.setColor(group, QPalette::HighlightedText, red);
-      palette.setColor(group, QPalette::Highlight,
-                       QColor(dark ? kRejectedHighlightOnDark : kRejectedHighlightOnLight));
+      palette.setColor(group, QPalette::HighlightedText, selected.text);
+      palette.setColor(group, QPalette::Highlight, selected.ground);
     }
     if (!selectionShown) {
       palette.setColor(group, QPalette::Highlight, palette.color(group, QPalette::Base));

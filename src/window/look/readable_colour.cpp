@@ -28,15 +28,30 @@ double ContrastRatio(const QColor& first, const QColor& second) {
 }
 
 QColor ReadableTextColour(const QColor& wanted, const QColor& background) {
+  return ColourWithContrast(wanted, background, kReadableContrast);
+}
+
+QColor ColourWithContrast(const QColor& wanted, const QColor& background, double contrast) {
   const QColor from = wanted.toRgb();
   const int target = RelativeLuminance(background) < RelativeLuminance(from) ? 255 : 0;
   QColor mixed = from;
   for (int share = 0; share <= 255; ++share) {
     mixed = QColor(Mix(from.red(), target, share), Mix(from.green(), target, share),
                    Mix(from.blue(), target, share));
-    if (ContrastRatio(mixed, background) >= kReadableContrast) break;
+    if (ContrastRatio(mixed, background) >= contrast) break;
   }
   return mixed;
+}
+
+SelectionColours MarkedSelectionColours(const QColor& mark, const QColor& fieldGround) {
+  const QColor ground = ColourWithContrast(mark, fieldGround, kVisibleContrast);
+  const QColor text = ReadableTextColour(fieldGround, ground);
+  if (ContrastRatio(text, ground) >= kReadableContrast) return {ground, text};
+  // A ground moved just off the field's leaves the field's side too little
+  // room; black or white on the other side reaches 4.5:1 on any ground.
+  const QColor black(Qt::black);
+  const QColor white(Qt::white);
+  return {ground, ContrastRatio(black, ground) > ContrastRatio(white, ground) ? black : white};
 }
 
 }  // namespace byteloom

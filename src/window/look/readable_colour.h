@@ -9,6 +9,9 @@ namespace byteloom {
 
 // The least contrast for small text.
 inline constexpr double kReadableContrast = 4.5;
+// The least contrast for a part of the picture that must be seen, such as a
+// selection's ground against the field around it.
+inline constexpr double kVisibleContrast = 3.0;
 
 // Relative luminance of an sRGB colour, from 0 (black) to 1 (white).
 double RelativeLuminance(const QColor& colour);
@@ -20,5 +23,18 @@ double ContrastRatio(const QColor& first, const QColor& second);
 // `wanted` mixed with white on a darker background, or with black on a
 // lighter one, by the least share that reaches it (all the way when none does).
 QColor ReadableTextColour(const QColor& wanted, const QColor& background);
+
+// The same for any least contrast.
+QColor ColourWithContrast(const QColor& wanted, const QColor& background, double contrast);
+
+// A marked text while it is selected: the mark's colour as the selection's
+// ground, moved until it is seen against the field's ground, and the field's
+// ground as the text on it, moved until it reads. So a selected marked text is
+// the unselected one inverted, and the selection shows.
+struct SelectionColours {
+  QColor ground;
+  QColor text;
+};
+SelectionColours MarkedSelectionColours(const QColor& mark, const QColor& fieldGround);
 
 }  // namespace byteloom

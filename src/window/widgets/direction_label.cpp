@@ -26,8 +26,9 @@ QFont ArrowFont() {
 
 }  // namespace
 
+// The pointer reaches the arrow, for its tooltip; a click on it does nothing
+// and passes on to the window, as a plain widget ignores it.
 DirectionLabel::DirectionLabel(QWidget* parent) : QWidget(parent) {
-  setAttribute(Qt::WA_TransparentForMouseEvents);
   setFont(ArrowFont());
 }
 

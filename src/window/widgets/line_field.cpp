@@ -13,6 +13,7 @@
 #include "look/field_palette.h"
 #include "widgets/field_clipboard.h"
 #include "widgets/field_menu.h"
+#include "widgets/rejection_note.h"
 #include "widgets/screen_reader_events.h"
 #include "widgets/typed_key.h"
 
@@ -90,7 +91,7 @@ void LineField::PasteFrom(QClipboard::Mode mode) {
 void LineField::MarkRejected(const FieldText& note) {
   if (!rejected_) descriptionBeforeRejection_ = accessibleDescription();
   rejected_ = true;
-  setAccessibleDescription(QString::fromStdU16String(note));
+  setAccessibleDescription(RejectionNoteText(note));
   UpdatePalette();
 }
 

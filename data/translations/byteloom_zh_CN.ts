@@ -1,0 +1,286 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Signed 64-bit integers in decimal, big-endian and little-endian hexadecimal</source>
+        <translation>以十进制、大端与小端十六进制表示的有符号 64 位整数</translation>
+    </message>
+    <message>
+        <source>Print the value of &lt;text&gt;, read as the decimal field reads it, in decimal, big-endian and little-endian hexadecimal, one a line, and open no window.</source>
+        <translation>按十进制字段的读法读取 &lt;text&gt;，以十进制、大端十六进制和小端十六进制各占一行打印其值，不打开窗口。</translation>
+    </message>
+    <message>
+        <source>byteloom: no graphical display found (DISPLAY and WAYLAND_DISPLAY are unset).
+Start Byteloom from a desktop session, or under Xvfb.
+</source>
+        <translation>byteloom: 未找到图形显示（DISPLAY 和 WAYLAND_DISPLAY 均未设置）。
+请在桌面会话中或在 Xvfb 下启动 Byteloom。
+</translation>
+    </message>
+    <message>
+        <source>byteloom: no graphical display could be reached (tried %1).
+Start Byteloom from a desktop session, or under Xvfb.
+</source>
+        <translation>byteloom: 无法连接图形显示（尝试了 %1）。
+请在桌面会话中或在 Xvfb 下启动 Byteloom。
+</translation>
+    </message>
+    <message>
+        <source>Usage: byteloom [--print TEXT | --help | --help-all | --version]</source>
+        <translation>用法：byteloom [--print TEXT | --help | --help-all | --version]</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>多余的参数“%1”</translation>
+    </message>
+    <message>
+        <source>byteloom: %1 is not a decimal number</source>
+        <translation>byteloom: %1 不是十进制数</translation>
+    </message>
+    <message>
+        <source>byteloom: %1 is out of range: a decimal number lies from -9223372036854775808 to 9223372036854775807, a hexadecimal one has up to 16 digits</source>
+        <translation>byteloom: %1 超出范围：十进制数须在 -9223372036854775808 至 9223372036854775807 之间，十六进制数最多 16 位</translation>
+    </message>
+</context>
+<context>
+    <name>FieldNotes</name>
+    <message>
+        <source>The text is not a decimal number.</source>
+        <translation>该文本不是十进制数。</translation>
+    </message>
+    <message>
+        <source>The text is not a hexadecimal number.</source>
+        <translation>该文本不是十六进制数。</translation>
+    </message>
+</context>
+<context>
+    <name>HoverHelp</name>
+    <message>
+        <source>big-endian</source>
+        <translation>大端</translation>
+    </message>
+    <message>
+        <source>little-endian</source>
+        <translation>小端</translation>
+    </message>
+    <message>
+        <source>Click: selects digits %1 to %2 of the %3 field.
+Double click: selects digits %4 to %5, the half that holds them.</source>
+        <translation>单击：选中%3字段的第 %1 至 %2 位数字。
+双击：选中包含它们的半段，即第 %4 至 %5 位。</translation>
+    </message>
+    <message>
+        <source>Keys: Enter converts; Backspace and Delete erase; Ctrl+Insert copies, Shift+Insert pastes, Shift+Delete cuts (or use the right-click menu). Ctrl+C, Ctrl+V, Ctrl+X and Ctrl+Z do nothing here.</source>
+        <translation>按键：Enter 转换；Backspace 和 Delete 删除；Ctrl+Insert 复制，Shift+Insert 粘贴，Shift+Delete 剪切（也可用右键菜单）。Ctrl+C、Ctrl+V、Ctrl+X 和 Ctrl+Z 在此不起作用。</translation>
+    </message>
+    <message>
+        <source>A signed 64-bit integer in decimal, from -9223372036854775808 to 9223372036854775807; Enter shows it in both hexadecimal fields.
+The minus sign cannot be typed: paste a negative number, or type it in hexadecimal (FFFFFFFFFFFFFFFF is -1).</source>
+        <translation>十进制的有符号 64 位整数，范围 -9223372036854775808 至 9223372036854775807；按 Enter 在两个十六进制字段中显示。
+负号无法键入：请粘贴负数，或以十六进制输入（FFFFFFFFFFFFFFFF 即 -1）。</translation>
+    </message>
+    <message>
+        <source>Up to 16 hexadecimal digits (0-9, A-F), most significant byte first; Enter shows the value in decimal and little-endian.
+A negative number starts with a digit from 8 to F: FFFFFFFFFFFFFFFF is -1.</source>
+        <translation>最多 16 位十六进制数字（0-9、A-F），高位字节在前；按 Enter 以十进制和小端形式显示该值。
+负数以 8 至 F 之间的数字开头：FFFFFFFFFFFFFFFF 即 -1。</translation>
+    </message>
+    <message>
+        <source>Up to 16 hexadecimal digits (0-9, A-F), least significant byte first; Enter shows the value in decimal and big-endian.
+FF00000000000000 is 255; FFFFFFFFFFFFFFFF is -1.</source>
+        <translation>最多 16 位十六进制数字（0-9、A-F），低位字节在前；按 Enter 以十进制和大端形式显示该值。
+FF00000000000000 即 255；FFFFFFFFFFFFFFFF 即 -1。</translation>
+    </message>
+    <message>
+        <source>Copies the whole big-endian field to the clipboard</source>
+        <translation>将整个大端字段复制到剪贴板</translation>
+    </message>
+    <message>
+        <source>Copies the digits selected in the big-endian field to the clipboard</source>
+        <translation>将大端字段中选中的数字复制到剪贴板</translation>
+    </message>
+    <message>
+        <source>Copies the whole little-endian field to the clipboard</source>
+        <translation>将整个小端字段复制到剪贴板</translation>
+    </message>
+    <message>
+        <source>Copies the digits selected in the little-endian field to the clipboard</source>
+        <translation>将小端字段中选中的数字复制到剪贴板</translation>
+    </message>
+    <message>
+        <source>Which field was typed in last: the arrow points down after typing in the decimal field, up after typing in a hexadecimal field</source>
+        <translation>最后在哪个字段中键入：在十进制字段中键入后箭头朝下，在十六进制字段中键入后箭头朝上</translation>
+    </message>
+    <message>
+        <source>Shows or folds away the contact details</source>
+        <translation>显示或收起联系信息</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>剪切(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>复制(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>粘贴(&amp;P)</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenTexts</name>
+    <message>
+        <source>Show contact panel</source>
+        <translation>显示联系信息面板</translation>
+    </message>
+    <message>
+        <source>Hide contact panel</source>
+        <translation>收起联系信息面板</translation>
+    </message>
+    <message>
+        <source>Last typed: decimal</source>
+        <translation>最后键入：十进制</translation>
+    </message>
+    <message>
+        <source>Last typed: hexadecimal</source>
+        <translation>最后键入：十六进制</translation>
+    </message>
+    <message>
+        <source>Select half</source>
+        <translation>选中半段</translation>
+    </message>
+    <message>
+        <source>Selects these 4 digits in the field</source>
+        <translation>在字段中选中这 4 位数字</translation>
+    </message>
+    <message>
+        <source>Selects the 8 digits of the half that holds them</source>
+        <translation>选中包含它们的半段的 8 位数字</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>十进制</translation>
+    </message>
+    <message>
+        <source>Signed 64-bit integer, up to 19 decimal digits. Enter converts it. Paste with Shift+Insert or the context menu. Alt+P shows or hides the contact panel.</source>
+        <translation>有符号 64 位整数，最多 19 位十进制数字。按 Enter 转换。用 Shift+Insert 或右键菜单粘贴。Alt+P 显示或隐藏联系信息面板。</translation>
+    </message>
+    <message>
+        <source>Hexadecimal, big-endian</source>
+        <translation>十六进制，大端</translation>
+    </message>
+    <message>
+        <source>Up to 16 hexadecimal digits, most significant byte first. Enter converts them. Paste with Shift+Insert or the context menu. Alt+1 to Alt+4 select a group of 4 digits, Alt+5 and Alt+6 the first and second half. Alt+C copies the field, Alt+S the selection. Alt+P shows or hides the contact panel.</source>
+        <translation>最多 16 位十六进制数字，高位字节在前。按 Enter 转换。用 Shift+Insert 或右键菜单粘贴。Alt+1 至 Alt+4 选中一组 4 位数字，Alt+5 和 Alt+6 选中前半和后半。Alt+C 复制整个字段，Alt+S 复制选中部分。Alt+P 显示或隐藏联系信息面板。</translation>
+    </message>
+    <message>
+        <source>Hexadecimal, little-endian</source>
+        <translation>十六进制，小端</translation>
+    </message>
+    <message>
+        <source>Up to 16 hexadecimal digits, least significant byte first. Enter converts them. Paste with Shift+Insert or the context menu. Alt+1 to Alt+4 select a group of 4 digits, Alt+5 and Alt+6 the first and second half. Alt+C copies the field, Alt+S the selection. Alt+P shows or hides the contact panel.</source>
+        <translation>最多 16 位十六进制数字，低位字节在前。按 Enter 转换。用 Shift+Insert 或右键菜单粘贴。Alt+1 至 Alt+4 选中一组 4 位数字，Alt+5 和 Alt+6 选中前半和后半。Alt+C 复制整个字段，Alt+S 复制选中部分。Alt+P 显示或隐藏联系信息面板。</translation>
+    </message>
+    <message>
+        <source>Copy big-endian hexadecimal</source>
+        <translation>复制大端十六进制</translation>
+    </message>
+    <message>
+        <source>Copies the whole big-endian field to the clipboard</source>
+        <translation>将整个大端字段复制到剪贴板</translation>
+    </message>
+    <message>
+        <source>Copy big-endian selection</source>
+        <translation>复制大端选中内容</translation>
+    </message>
+    <message>
+        <source>Copies the digits selected in the big-endian field</source>
+        <translation>复制大端字段中选中的数字</translation>
+    </message>
+    <message>
+        <source>Copy little-endian hexadecimal</source>
+        <translation>复制小端十六进制</translation>
+    </message>
+    <message>
+        <source>Copies the whole little-endian field to the clipboard</source>
+        <translation>将整个小端字段复制到剪贴板</translation>
+    </message>
+    <message>
+        <source>Copy little-endian selection</source>
+        <translation>复制小端选中内容</translation>
+    </message>
+    <message>
+        <source>Copies the digits selected in the little-endian field</source>
+        <translation>复制小端字段中选中的数字</translation>
+    </message>
+    <message>
+        <source>Shows or hides the contact details</source>
+        <translation>显示或隐藏联系信息</translation>
+    </message>
+    <message>
+        <source>Digits 1 to 4 of the big-endian field</source>
+        <translation>大端字段的第 1 至 4 位数字</translation>
+    </message>
+    <message>
+        <source>Digits 5 to 8 of the big-endian field</source>
+        <translation>大端字段的第 5 至 8 位数字</translation>
+    </message>
+    <message>
+        <source>Digits 9 to 12 of the big-endian field</source>
+        <translation>大端字段的第 9 至 12 位数字</translation>
+    </message>
+    <message>
+        <source>Digits 13 to 16 of the big-endian field</source>
+        <translation>大端字段的第 13 至 16 位数字</translation>
+    </message>
+    <message>
+        <source>Digits 1 to 4 of the little-endian field</source>
+        <translation>小端字段的第 1 至 4 位数字</translation>
+    </message>
+    <message>
+        <source>Digits 5 to 8 of the little-endian field</source>
+        <translation>小端字段的第 5 至 8 位数字</translation>
+    </message>
+    <message>
+        <source>Digits 9 to 12 of the little-endian field</source>
+        <translation>小端字段的第 9 至 12 位数字</translation>
+    </message>
+    <message>
+        <source>Digits 13 to 16 of the little-endian field</source>
+        <translation>小端字段的第 13 至 16 位数字</translation>
+    </message>
+    <message>
+        <source>Which field was typed in last</source>
+        <translation>最后在哪个字段中键入</translation>
+    </message>
+    <message>
+        <source>Contact details</source>
+        <translation>联系信息</translation>
+    </message>
+    <message>
+        <source>Byteloom logo</source>
+        <translation>Byteloom 标志</translation>
+    </message>
+    <message>
+        <source>Web address</source>
+        <translation>网址</translation>
+    </message>
+    <message>
+        <source>Bytes at a glance</source>
+        <translation>字节一目了然</translation>
+    </message>
+</context>
+<context>
+    <name>byteloom::Application</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>未知错误</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,113 @@
+// What the mouse pointer shows over each control whose caption does not say
+// what it does: the fields, the copy buttons, the cells, the indicator and the
+// panel button. Texts are marked for translation in the context "HoverHelp".
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <QtGlobal>
+
+#include <array>
+#include <span>
+#include <string_view>
+
+#include "layout/form_layout.h"
+
+namespace byteloom {
+
+namespace hover {
+
+struct FixedHelp {
+  std::string_view component;
+  std::string_view text;
+  bool fieldKeys = false;  // the keys every field takes follow the text
+};
+
+inline constexpr std::string_view kFieldKeys = QT_TRANSLATE_NOOP(
+    "HoverHelp",
+    "Keys: Enter converts; Backspace and Delete erase; Ctrl+Insert copies, Shift+Insert "
+    "pastes, Shift+Delete cuts (or use the right-click menu). Ctrl+C, Ctrl+V, Ctrl+X and "
+    "Ctrl+Z do nothing here.");
+
+inline constexpr std::array kFixedHelp{
+    FixedHelp{"edtDec",
+              QT_TRANSLATE_NOOP("HoverHelp",
+                                "A signed 64-bit integer in decimal, from -9223372036854775808 "
+                                "to 9223372036854775807; Enter shows it in both hexadecimal "
+                                "fields.\nThe minus sign cannot be typed: paste a negative "
+                                "number, or type it in hexadecimal (FFFFFFFFFFFFFFFF is -1)."),
+              true},
+    FixedHelp{"edtHex",
+              QT_TRANSLATE_NOOP("HoverHelp",
+                                "Up to 16 hexadecimal digits (0-9, A-F), most significant byte "
+                                "first; Enter shows the value in decimal and little-endian.\n"
+                                "A negative number starts with a digit from 8 to F: "
+                                "FFFFFFFFFFFFFFFF is -1."),
+              true},
+    FixedHelp{"edtHexLittleEndian",
+              QT_TRANSLATE_NOOP("HoverHelp",
+                                "Up to 16 hexadecimal digits (0-9, A-F), least significant byte "
+                                "first; Enter shows the value in decimal and big-endian.\n"
+                                "FF00000000000000 is 255; FFFFFFFFFFFFFFFF is -1."),
+              true},
+    FixedHelp{"btnCopyHexAll",
+              QT_TRANSLATE_NOOP("HoverHelp", "Copies the whole big-endian field to the clipboard")},
+    FixedHelp{"btnCopyHexSel",
+              QT_TRANSLATE_NOOP("HoverHelp",
+                                "Copies the digits selected in the big-endian field to the "
+                                "clipboard")},
+    FixedHelp{"btnCopyHexLEAll",
+              QT_TRANSLATE_NOOP("HoverHelp",
+                                "Copies the whole little-endian field to the clipboard")},
+    FixedHelp{"btnCopyHexLESel",
+              QT_TRANSLATE_NOOP("HoverHelp",
+                                "Copies the digits selected in the little-endian field to the "
+                                "clipboard")},
+    FixedHelp{"lblDirIcon",
+              QT_TRANSLATE_NOOP("HoverHelp",
+                                "Which field was typed in last: the arrow points down after "
+                                "typing in the decimal field, up after typing in a "
+                                "hexadecimal field")},
+    FixedHelp{"btnAbout",
+              QT_TRANSLATE_NOOP("HoverHelp", "Shows or folds away the contact details")},
+};
+
+// A cell marks one 4-digit group of a hexadecimal field.
+enum class Side { BigEndian, LittleEndian };
+struct CellHelp {
+  std::string_view component;
+  Side side;
+  int group;  // 0 to 3, from the left
+};
+
+inline constexpr std::array kCellHelp{
+    CellHelp{"lblC1", Side::BigEndian, 0},    CellHelp{"lblC2", Side::BigEndian, 1},
+    CellHelp{"lblC3", Side::BigEndian, 2},    CellHelp{"lblC4", Side::BigEndian, 3},
+    CellHelp{"lblC5", Side::LittleEndian, 0}, CellHelp{"lblC6", Side::LittleEndian, 1},
+    CellHelp{"lblC7", Side::LittleEndian, 2}, CellHelp{"lblC8", Side::LittleEndian, 3},
+};
+
+// Every entry names a component the layout has: a misspelt name does not compile.
+consteval bool AllInTheLayout() {
+  for (const FixedHelp& help : kFixedHelp) {
+    if (layout::ComponentIndex(help.component) == layout::kNoComponent) return false;
+  }
+  for (const CellHelp& help : kCellHelp) {
+    if (layout::ComponentIndex(help.component) == layout::kNoComponent) return false;
+  }
+  return true;
+}
+static_assert(AllInTheLayout(), "a hover help names a component the layout does not have");
+
+// The text shown over a cell, in the user's language.
+QString CellText(const CellHelp& cell);
+// The text shown over a control of the fixed table, in the user's language.
+QString FixedText(const FixedHelp& help);
+
+}  // namespace hover
+
+// Sets the hover texts on the window's components, given in the layout
+// table's order.
+void SetHoverHelp(std::span<QWidget* const> components);
+
+}  // namespace byteloom

@@ -1,0 +1,17 @@
+// The program's texts and Qt's own in the language of the system's locale;
+// English, the source, where there is no translation.
+#pragma once
+
+#include <QString>
+
+namespace byteloom {
+
+// Installs the translations for the system's locale into the application
+// object, which must exist. Safe to call again for a later application object.
+void LoadUserLanguage();
+
+// A text marked for translation in `context`, in the user's language. Needs no
+// application object, so the command line and start-up failures speak it too.
+QString InUserLanguage(const char* context, const char* source);
+
+}  // namespace byteloom

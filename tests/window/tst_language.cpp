@@ -1,0 +1,139 @@
+// The window in the user's language: run once with LANG=zh_CN.UTF-8 and once
+// with LANG=en_US.UTF-8. Spoken names, descriptions, a cell's actions and the
+// hover texts follow the system's language, while the captions on screen stay
+// as they are in every language.
+#include <QAccessible>
+#include <QLocale>
+#include <QToolButton>
+
+#include "form_fixture.h"
+
+using byteloom::testing::FormFixture;
+
+namespace {
+
+enum class Language { English, Chinese };
+
+Language SystemLanguage() {
+  return QLocale::system().language() == QLocale::Chinese ? Language::Chinese : Language::English;
+}
+
+QAccessibleInterface* InterfaceOf(QObject* object) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
+  if (accessible == nullptr) {
+    qFatal("no accessible interface for %s", qPrintable(object->objectName()));
+  }
+  return accessible;
+}
+
+}  // namespace
+
+class TestLanguage : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { QVERIFY(form_.Open()); }
+  void cleanup() { form_.Close(); }
+
+  void spokenTexts_data();
+  void spokenTexts();
+  void hoverTexts_data();
+  void hoverTexts();
+  void cellActionInTheUsersLanguage();
+  void rejectionNoteInTheUsersLanguage();
+  void captionsStayAsTheyAre();
+
+ private:
+  QWidget* widget(const QString& name) const { return form_->findChild<QWidget*>(name); }
+
+  FormFixture form_;
+};
+
+void TestLanguage::spokenTexts_data() {
+  QTest::addColumn<QString>("component");
+  QTest::addColumn<QAccessible::Text>("kind");
+  QTest::addColumn<QString>("english");
+  QTest::addColumn<QString>("chinese");
+  QTest::newRow("field name") << "edtDec" << QAccessible::Name << "Decimal" << "十进制";
+  QTest::newRow("field description")
+      << "edtDec" << QAccessible::Description
+      << "Signed 64-bit integer, up to 19 decimal digits. Enter converts it. Paste with "
+         "Shift+Insert or the context menu. Alt+P shows or hides the contact panel."
+      << "有符号 64 位整数，最多 19 位十进制数字。按 Enter 转换。用 Shift+Insert 或右键菜单粘贴。"
+         "Alt+P 显示或隐藏联系信息面板。";
+  QTest::newRow("copy button") << "btnCopyHexLEAll" << QAccessible::Name
+                               << "Copy little-endian hexadecimal" << "复制小端十六进制";
+  QTest::newRow("cell") << "lblC3" << QAccessible::Name << "Digits 9 to 12 of the big-endian field"
+                        << "大端字段的第 9 至 12 位数字";
+  QTest::newRow("logo") << "imgMain" << QAccessible::Name << "Byteloom logo" << "Byteloom 标志";
+  // Named for its caption, which the table matches in Chinese whatever the language.
+  QTest::newRow("panel button") << "btnAbout" << QAccessible::Name << "Show contact panel"
+                                << "显示联系信息面板";
+}
+
+void TestLanguage::spokenTexts() {
+  QFETCH(QString, component);
+  QFETCH(QAccessible::Text, kind);
+  QFETCH(QString, english);
+  QFETCH(QString, chinese);
+  QCOMPARE(InterfaceOf(widget(component))->text(kind),
+           SystemLanguage() == Language::Chinese ? chinese : english);
+}
+
+void TestLanguage::hoverTexts_data() {
+  QTest::addColumn<QString>("component");
+  QTest::addColumn<QString>("english");
+  QTest::addColumn<QString>("chinese");
+  QTest::newRow("copy button") << "btnCopyHexSel"
+                               << "Copies the digits selected in the big-endian field to the "
+                                  "clipboard"
+                               << "将大端字段中选中的数字复制到剪贴板";
+  QTest::newRow("cell of the little-endian field")
+      << "lblC7"
+      << "Click: selects digits 9 to 12 of the little-endian field.\n"
+         "Double click: selects digits 9 to 16, the half that holds them."
+      << "单击：选中小端字段的第 9 至 12 位数字。\n双击：选中包含它们的半段，即第 9 至 16 位。";
+  QTest::newRow("cell of the big-endian field")
+      << "lblC2"
+      << "Click: selects digits 5 to 8 of the big-endian field.\n"
+         "Double click: selects digits 1 to 8, the half that holds them."
+      << "单击：选中大端字段的第 5 至 8 位数字。\n双击：选中包含它们的半段，即第 1 至 8 位。";
+}
+
+void TestLanguage::hoverTexts() {
+  QFETCH(QString, component);
+  QFETCH(QString, english);
+  QFETCH(QString, chinese);
+  QCOMPARE(widget(component)->toolTip(), SystemLanguage() == Language::Chinese ? chinese : english);
+}
+
+void TestLanguage::cellActionInTheUsersLanguage() {
+  QAccessibleActionInterface* actions =
+      InterfaceOf(widget(QStringLiteral("lblC1")))->actionInterface();
+  QVERIFY(actions != nullptr);
+  const QString half = SystemLanguage() == Language::Chinese ? QStringLiteral("选中半段")
+                                                              : QStringLiteral("Select half");
+  QVERIFY2(actions->actionNames().contains(half), qPrintable(actions->actionNames().join(u',')));
+}
+
+void TestLanguage::rejectionNoteInTheUsersLanguage() {
+  auto* field = form_->findChild<byteloom::LineField*>(QStringLiteral("edtHex"));
+  field->setFocus(Qt::MouseFocusReason);
+  field->PasteText(QStringLiteral("xyz"));
+  QTest::keyClick(field, Qt::Key_Return);
+  QVERIFY(field->IsMarkedRejected());
+  const QString note = SystemLanguage() == Language::Chinese
+                           ? QStringLiteral("该文本不是十六进制数。")
+                           : QStringLiteral("The text is not a hexadecimal number.");
+  QCOMPARE(field->accessibleDescription(), note);
+}
+
+void TestLanguage::captionsStayAsTheyAre() {
+  QCOMPARE(form_->findChild<QToolButton*>(QStringLiteral("btnCopyHexAll"))->text(),
+           QStringLiteral("复制全部"));
+  QCOMPARE(form_->findChild<QLabel*>(QStringLiteral("lblDec"))->text(), QStringLiteral("Dec:"));
+  QCOMPARE(form_->windowTitle(), QStringLiteral("Byteloom"));
+}
+
+BYTELOOM_GUI_TEST_MAIN(TestLanguage)
+#include "tst_language.moc"
