@@ -23,10 +23,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 
 source "$root/scripts/lib/xvfb.sh"
-source "$here/lib/report.sh"
-source "$here/../../scripts/lib/wait_until.sh"
-source "$here/lib/processes.sh"
-source "$here/lib/window_driver.sh"
+source "$here/lib/desktop_test.sh"
 
 dock_side="" dock_size=0
 case $case_name in
@@ -54,22 +51,8 @@ case $dock_side in
 esac
 
 scratch=$(mktemp -d)
-finish() {
-  local status=$?
-  set +e
-  stop_groups
-  xvfb_stop
-  if ((report_failed > 0 || status != 0)) && [[ -s $scratch/program.log ]]; then
-    echo "--- the program's output:"
-    cat "$scratch/program.log"
-  fi
-  rm -rf "$scratch"
-  ((status == 0)) || fail "the whole case" "stopped early (exit status $status)"
-  report_tally
-  ((report_failed == 0 && status == 0)) || exit 1
-}
 xvfb_start "${screen_width}x${screen_height}x24"
-trap finish EXIT
+trap 'end_desktop_test $? xvfb_stop' EXIT
 load_layout "$layout_tool"
 
 # native PIXELS: logical pixels at the scale, rounded as the toolkit rounds sizes.

@@ -14,10 +14,7 @@ layout_tool=$2
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 source "$root/scripts/lib/xvfb.sh"
-source "$here/lib/report.sh"
-source "$here/../../scripts/lib/wait_until.sh"
-source "$here/lib/processes.sh"
-source "$here/lib/window_driver.sh"
+source "$here/lib/desktop_test.sh"
 
 readonly DEJAVU_DIR=/usr/share/fonts/truetype/dejavu
 # The caret blinks after the digits of edtDec (client x 53, rows 8 to 27);

@@ -28,9 +28,10 @@ import time
 
 import pyatspi
 
+import accessibility_tree as walk
 from accessibility_tree import (BUS_LAUNCHER, FIELD_NAMES, SHOW_PANEL, Processes, Tree,
-                                find_application, name_has_owner, selection_of, showing,
-                                text_of, wait_until, xdotool)
+                                check, find_application, name_has_owner, selection_of,
+                                showing, text_of, wait_until, xdotool)
 
 SPEECHD_CONFIG = """\
 AddModule "dummy" "sd_dummy" ""
@@ -48,20 +49,6 @@ if orca.debug.debugFile:
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)' ?[\[{]")
 READER_START = "Screen reader on."
 
-passed = 0
-failed = 0
-
-
-def check(name, ok, why=""):
-    global passed, failed
-    if ok:
-        passed += 1
-        print(f"ok - {name}")
-    else:
-        failed += 1
-        print(f"FAIL - {name}: {why}")
-    sys.stdout.flush()
-    return ok
 
 
 class Speech:
@@ -300,12 +287,13 @@ def main():
         check("the run went to its end", False, repr(error))
     finally:
         processes.stop_all()
-    if failed:
+    # The counts are kept where check() is written.
+    if walk.failed:
         print("--- what Orca said:")
         for text in Speech(os.path.join(scratch, "orca.log")).all():
             print(f"    {text}")
-    print(f"{passed} passed, {failed} failed")
-    return 0 if failed == 0 and passed > 0 else 1
+    print(f"{walk.passed} passed, {walk.failed} failed")
+    return 0 if walk.failed == 0 and walk.passed > 0 else 1
 
 
 if __name__ == "__main__":

@@ -15,32 +15,15 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 
 source "$root/scripts/lib/xvfb.sh"
-source "$here/lib/report.sh"
-source "$here/../../scripts/lib/wait_until.sh"
-source "$here/lib/processes.sh"
+source "$here/lib/desktop_test.sh"
 source "$here/lib/clipboard.sh"
-source "$here/lib/window_driver.sh"
 source "$here/lib/silent_owner.sh"
 
 require_tools Xvfb openbox xdotool xclip setsid
 
 scratch=$(mktemp -d)
-finish() {
-  local status=$?
-  set +e
-  stop_groups
-  xvfb_stop
-  if ((report_failed > 0 || status != 0)) && [[ -s $scratch/program.log ]]; then
-    echo "--- the program's output:"
-    cat "$scratch/program.log"
-  fi
-  rm -rf "$scratch"
-  ((status == 0)) || fail "the whole run" "stopped early (exit status $status)"
-  report_tally
-  ((report_failed == 0 && status == 0)) || exit 1
-}
 xvfb_start
-trap finish EXIT
+trap 'end_desktop_test $? xvfb_stop' EXIT
 load_layout "$layout_tool"
 
 mkdir -m 700 "$scratch/runtime"

@@ -16,10 +16,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 
 source "$root/scripts/lib/xvfb.sh"
-source "$here/lib/report.sh"
-source "$here/../../scripts/lib/wait_until.sh"
-source "$here/lib/processes.sh"
-source "$here/lib/window_driver.sh"
+source "$here/lib/desktop_test.sh"
 
 require_tools Xvfb openbox xdotool xwininfo xprop import setsid
 
@@ -29,21 +26,8 @@ readonly hovered=(edtDec edtHex edtHexLittleEndian btnCopyHexAll btnCopyHexSel b
 readonly resting_place=lblDec
 
 scratch=$(mktemp -d)
-finish() {
-  local status=$?
-  set +e
-  stop_groups
-  xvfb_stop
-  if ((report_failed > 0)) && [[ -s $scratch/program.log ]]; then
-    echo "--- the program's output:"
-    cat "$scratch/program.log"
-  fi
-  rm -rf "$scratch"
-  report_tally
-  ((status == 0 && report_failed == 0)) || exit 1
-}
 xvfb_start 1280x1024x24
-trap finish EXIT
+trap 'end_desktop_test $? xvfb_stop' EXIT
 trap 'exit 143' TERM
 # Past this the script stops itself and still cleans up (ctest's own timeout
 # would kill it without cleanup).

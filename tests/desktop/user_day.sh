@@ -18,11 +18,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 
 source "$root/scripts/lib/xvfb.sh"
-source "$here/lib/report.sh"
-source "$here/../../scripts/lib/wait_until.sh"
-source "$here/lib/processes.sh"
+source "$here/lib/desktop_test.sh"
 source "$here/lib/clipboard.sh"
-source "$here/lib/window_driver.sh"
 source "$here/checks/steps.sh"
 source "$here/checks/window.sh"
 source "$here/checks/fields.sh"

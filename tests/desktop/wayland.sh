@@ -14,31 +14,13 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 
 source "$root/scripts/lib/weston.sh"
-source "$here/lib/report.sh"
-source "$here/../../scripts/lib/wait_until.sh"
-source "$here/lib/processes.sh"
-source "$here/lib/window_driver.sh"
+source "$here/lib/desktop_test.sh"
 
 require_tools weston weston-screenshooter convert setsid
 
 scratch=$(mktemp -d)
-finish() {
-  local status=$?
-  set +e
-  stop_groups
-  weston_stop
-  if ((report_failed > 0 || status != 0)); then
-    for log in "$scratch"/*.log; do
-      [[ -s $log ]] && { echo "--- $(basename "$log"):"; cat "$log"; }
-    done
-  fi
-  rm -rf "$scratch"
-  ((status == 0)) || fail "the whole test" "stopped early (exit status $status)"
-  report_tally
-  ((report_failed == 0 && status == 0)) || exit 1
-}
 weston_start 800x600
-trap finish EXIT
+trap 'end_desktop_test $? weston_stop' EXIT
 load_layout "$layout_tool"
 
 # start_on_wayland LOG [VARIABLE=VALUE...]: starts the program on Wayland only.
