@@ -2,15 +2,17 @@
 # Zoomed crops of the window's text, for comparing how it looks before and
 # after a change: the three field rows with their labels, a copy button row
 # and the contact panel's text, each enlarged 6 times without smoothing.
-# Usage: look-crops.sh PROGRAM OUT_PREFIX
+# Usage: look-crops.sh PROGRAM LAYOUT_POINTS OUT_PREFIX
 #   writes OUT_PREFIX-window.png, -fields.png, -buttons.png, -panel.png
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/lib/xvfb.sh"
+source "$root/scripts/lib/layout_table.sh"
 
 program=$1
-prefix=$2
+prefix=$3
 readonly ZOOM=600%
+load_layout "$2"
 
 xvfb_start
 # A private runtime folder where there is none, removed with the server's.
@@ -26,7 +28,18 @@ window=$(xdotool search --sync --onlyvisible --name '^Byteloom$' | head -n 1)
 xdotool windowactivate --sync "$window" windowfocus --sync "$window"
 xdotool type --delay 20 "255"
 xdotool key Return
-sleep 0.3
+# Enter's result is drawn once the big-endian field shows digits (more than
+# its ground's one colour); the three fields are repainted together.
+_converted_drawn() {
+  local colours
+  colours=$(import -window "$window" -crop "${comp_width[edtHex]}x${comp_height[edtHex]}+${comp_left[edtHex]}+${comp_top[edtHex]}" \
+    +repage -format '%k' info:)
+  ((colours > 1))
+}
+if ! wait_until 100 _converted_drawn; then
+  echo "look-crops.sh: Enter did not convert 255 within 5 s" >&2
+  exit 1
+fi
 
 whole=$prefix-window.png
 import -window "$window" "$whole"
@@ -36,7 +49,17 @@ crop() {  # name geometry
     "$prefix-$1.png"
   echo "wrote $prefix-$1.png"
 }
-# Client coordinates from src/window/layout/form_layout.h.
-crop fields 236x112+4+4      # Dec: ... edtHexLittleEndian, with the cells
-crop buttons 116x26+4+54     # the two copy buttons under "Hex Big-Endian:"
-crop panel 266x64+12+150     # company, mobile, web address, slogan
+# box NAME...: the geometry, 4 px around, of the components named.
+box() {
+  local name left=100000 top=100000 right=0 bottom=0
+  for name in "$@"; do
+    ((comp_left[$name] < left)) && left=${comp_left[$name]}
+    ((comp_top[$name] < top)) && top=${comp_top[$name]}
+    ((comp_left[$name] + comp_width[$name] > right)) && right=$((comp_left[$name] + comp_width[$name]))
+    ((comp_top[$name] + comp_height[$name] > bottom)) && bottom=$((comp_top[$name] + comp_height[$name]))
+  done
+  echo "$((right - left + 8))x$((bottom - top + 8))+$((left - 4))+$((top - 4))"
+}
+crop fields "$(box lblDec edtDec lblHex edtHex lblHexLittleEndian edtHexLittleEndian)"
+crop buttons "$(box btnCopyHexAll btnCopyHexSel)"
+crop panel "$(box lblCompanyName lblMobile lblURL lblADs)"
