@@ -76,6 +76,14 @@ Double click: selects digits %4 to %5, the half that holds them.</source>
         <translation>按键：Enter 转换；Backspace 和 Delete 删除；Ctrl+Insert 复制，Shift+Insert 粘贴，Shift+Delete 剪切（也可用右键菜单）。Ctrl+C、Ctrl+V、Ctrl+X 和 Ctrl+Z 在此不起作用。</translation>
     </message>
     <message>
+        <source>Alt+1 to Alt+4 select a group of 4 digits and Alt+5, Alt+6 a half, as the cells do; Alt+C copies the field and Alt+S its selection, as the buttons do.</source>
+        <translation>Alt+1 至 Alt+4 选中一组 4 位数字，Alt+5、Alt+6 选中半段，与单击色块相同；Alt+C 复制整个字段，Alt+S 复制选中部分，与复制按钮相同。</translation>
+    </message>
+    <message>
+        <source>Alt+P shows or hides the contact panel once its button shows.</source>
+        <translation>联系信息面板的按钮出现后，Alt+P 显示或隐藏该面板。</translation>
+    </message>
+    <message>
         <source>A signed 64-bit integer in decimal, from -9223372036854775808 to 9223372036854775807; Enter shows it in both hexadecimal fields.
 The minus sign cannot be typed: paste a negative number, or type it in hexadecimal (FFFFFFFFFFFFFFFF is -1).</source>
         <translation>十进制的有符号 64 位整数，范围 -9223372036854775808 至 9223372036854775807；按 Enter 在两个十六进制字段中显示。

@@ -84,27 +84,42 @@ void TestLanguage::hoverTexts_data() {
   QTest::addColumn<QString>("component");
   QTest::addColumn<QString>("english");
   QTest::addColumn<QString>("chinese");
+  QTest::addColumn<bool>("endsWith");  // the tooltip ends with the text, not only is it
   QTest::newRow("copy button") << "btnCopyHexSel"
                                << "Copies the digits selected in the big-endian field to the "
                                   "clipboard"
-                               << "将大端字段中选中的数字复制到剪贴板";
+                               << "将大端字段中选中的数字复制到剪贴板" << false;
   QTest::newRow("cell of the little-endian field")
       << "lblC7"
       << "Click: selects digits 9 to 12 of the little-endian field.\n"
          "Double click: selects digits 9 to 16, the half that holds them."
-      << "单击：选中小端字段的第 9 至 12 位数字。\n双击：选中包含它们的半段，即第 9 至 16 位。";
+      << "单击：选中小端字段的第 9 至 12 位数字。\n双击：选中包含它们的半段，即第 9 至 16 位。"
+      << false;
+  QTest::newRow("keys of a hexadecimal field, last lines")
+      << "edtHexLittleEndian"
+      << "Alt+1 to Alt+4 select a group of 4 digits and Alt+5, Alt+6 a half, as the cells do; "
+         "Alt+C copies the field and Alt+S its selection, as the buttons do.\n"
+         "Alt+P shows or hides the contact panel once its button shows."
+      << "Alt+1 至 Alt+4 选中一组 4 位数字，Alt+5、Alt+6 选中半段，与单击色块相同；Alt+C "
+         "复制整个字段，Alt+S 复制选中部分，与复制按钮相同。\n"
+         "联系信息面板的按钮出现后，Alt+P 显示或隐藏该面板。"
+      << true;
   QTest::newRow("cell of the big-endian field")
       << "lblC2"
       << "Click: selects digits 5 to 8 of the big-endian field.\n"
          "Double click: selects digits 1 to 8, the half that holds them."
-      << "单击：选中大端字段的第 5 至 8 位数字。\n双击：选中包含它们的半段，即第 1 至 8 位。";
+      << "单击：选中大端字段的第 5 至 8 位数字。\n双击：选中包含它们的半段，即第 1 至 8 位。"
+      << false;
 }
 
 void TestLanguage::hoverTexts() {
   QFETCH(QString, component);
   QFETCH(QString, english);
   QFETCH(QString, chinese);
-  QCOMPARE(widget(component)->toolTip(), SystemLanguage() == Language::Chinese ? chinese : english);
+  QFETCH(bool, endsWith);
+  const QString expected = SystemLanguage() == Language::Chinese ? chinese : english;
+  const QString shown = widget(component)->toolTip();
+  QCOMPARE(endsWith ? shown.right(expected.size()) : shown, expected);
 }
 
 void TestLanguage::cellActionInTheUsersLanguage() {

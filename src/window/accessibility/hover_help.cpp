@@ -25,9 +25,13 @@ QString CellText(const CellHelp& cell) {
 }
 
 QString FixedText(const FixedHelp& help) {
-  const QString text = Translated("HoverHelp", help.text);
-  if (!help.fieldKeys) return text;
-  return text + QStringLiteral("\n") + Translated("HoverHelp", kFieldKeys);
+  QString text = Translated("HoverHelp", help.text);
+  if (help.keys == FieldKeys::None) return text;
+  text += QStringLiteral("\n") + Translated("HoverHelp", kFieldKeys);
+  if (help.keys == FieldKeys::Hexadecimal) {
+    text += QStringLiteral("\n") + Translated("HoverHelp", kHexadecimalKeys);
+  }
+  return text + QStringLiteral("\n") + Translated("HoverHelp", kPanelKey);
 }
 
 }  // namespace hover

@@ -17,10 +17,13 @@ namespace byteloom {
 
 namespace hover {
 
+// Which keys a field's tooltip names after its own text.
+enum class FieldKeys { None, Every, Hexadecimal };
+
 struct FixedHelp {
   std::string_view component;
   std::string_view text;
-  bool fieldKeys = false;  // the keys every field takes follow the text
+  FieldKeys keys = FieldKeys::None;
 };
 
 inline constexpr std::string_view kFieldKeys = QT_TRANSLATE_NOOP(
@@ -28,6 +31,13 @@ inline constexpr std::string_view kFieldKeys = QT_TRANSLATE_NOOP(
     "Keys: Enter converts; Backspace and Delete erase; Ctrl+Insert copies, Shift+Insert "
     "pastes, Shift+Delete cuts (or use the right-click menu). Ctrl+C, Ctrl+V, Ctrl+X and "
     "Ctrl+Z do nothing here.");
+// What the cells and the copy buttons do, from a hexadecimal field's keyboard.
+inline constexpr std::string_view kHexadecimalKeys = QT_TRANSLATE_NOOP(
+    "HoverHelp",
+    "Alt+1 to Alt+4 select a group of 4 digits and Alt+5, Alt+6 a half, as the cells do; "
+    "Alt+C copies the field and Alt+S its selection, as the buttons do.");
+inline constexpr std::string_view kPanelKey = QT_TRANSLATE_NOOP(
+    "HoverHelp", "Alt+P shows or hides the contact panel once its button shows.");
 
 inline constexpr std::array kFixedHelp{
     FixedHelp{"edtDec",
@@ -36,20 +46,20 @@ inline constexpr std::array kFixedHelp{
                                 "to 9223372036854775807; Enter shows it in both hexadecimal "
                                 "fields.\nThe minus sign cannot be typed: paste a negative "
                                 "number, or type it in hexadecimal (FFFFFFFFFFFFFFFF is -1)."),
-              true},
+              FieldKeys::Every},
     FixedHelp{"edtHex",
               QT_TRANSLATE_NOOP("HoverHelp",
                                 "Up to 16 hexadecimal digits (0-9, A-F), most significant byte "
                                 "first; Enter shows the value in decimal and little-endian.\n"
                                 "A negative number starts with a digit from 8 to F: "
                                 "FFFFFFFFFFFFFFFF is -1."),
-              true},
+              FieldKeys::Hexadecimal},
     FixedHelp{"edtHexLittleEndian",
               QT_TRANSLATE_NOOP("HoverHelp",
                                 "Up to 16 hexadecimal digits (0-9, A-F), least significant byte "
                                 "first; Enter shows the value in decimal and big-endian.\n"
                                 "FF00000000000000 is 255; FFFFFFFFFFFFFFFF is -1."),
-              true},
+              FieldKeys::Hexadecimal},
     FixedHelp{"btnCopyHexAll",
               QT_TRANSLATE_NOOP("HoverHelp", "Copies the whole big-endian field to the clipboard")},
     FixedHelp{"btnCopyHexSel",
