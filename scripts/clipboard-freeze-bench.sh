@@ -11,8 +11,6 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/lib/xvfb.sh"
-source "$root/scripts/lib/wait_until.sh"
-source "$root/tests/desktop/lib/processes.sh"
 source "$root/tests/desktop/lib/window_driver.sh"
 source "$root/tests/desktop/lib/silent_owner.sh"
 

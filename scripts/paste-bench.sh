@@ -12,7 +12,6 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/lib/xvfb.sh"
-source "$root/scripts/lib/measured_process.sh"
 
 megabytes=50
 target=UTF8_STRING

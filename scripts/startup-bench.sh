@@ -10,7 +10,6 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/lib/xvfb.sh"
-source "$root/scripts/lib/measured_process.sh"
 
 runs=7
 build_dir=$root/build-bench
@@ -43,8 +42,7 @@ cpu_us() { cat /proc/"$1"/task/*/schedstat | awk '{ns += $1} END {print int(ns /
 measure() {
   local program=$1 start deadline
   start=$(now_us)
-  "${binary[$program]}" >/dev/null 2>&1 &
-  current=$!
+  start_group current "${binary[$program]}" >/dev/null 2>&1
   deadline=$((start + 30000000))
   # A tight poll: xdotool's own --sync waits half a second between looks.
   until xdotool search --onlyvisible --pid "$current" >/dev/null 2>&1; do
@@ -58,7 +56,7 @@ measure() {
   sleep "$SETTLE_SECONDS"
   local peak
   peak=$(peak_kb "$current")
-  stop_current
+  stop_groups
   echo "$program $mapped $peak $cpu"
 }
 
@@ -66,7 +64,7 @@ median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (
 
 samples=$(mktemp)
 xvfb_start 1280x1024x24 "$window_manager"
-trap 'stop_current; xvfb_stop; rm -f "$samples"' EXIT
+trap 'stop_groups; xvfb_stop; rm -f "$samples"' EXIT
 unset QT_QPA_PLATFORM  # the real X server, whatever the caller's setting
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 

@@ -6,7 +6,6 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/lib/weston.sh"
-source "$root/scripts/lib/measured_process.sh"
 
 runs=5
 build_dir=$root/build-bench
@@ -27,19 +26,18 @@ program=$build_dir/src/program/byteloom
 measure() {
   local setting=()
   [[ $1 == none ]] && setting=(QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=none)
-  env -u DISPLAY -u QT_WAYLAND_CLIENT_BUFFER_INTEGRATION QT_QPA_PLATFORM=wayland "${setting[@]}" \
-    "$program" >/dev/null 2>&1 &
-  current=$!
+  start_group current env -u DISPLAY -u QT_WAYLAND_CLIENT_BUFFER_INTEGRATION \
+    QT_QPA_PLATFORM=wayland "${setting[@]}" "$program" >/dev/null 2>&1
   sleep "$SETTLE_SECONDS"
   kill -0 "$current" 2>/dev/null || { echo "wayland-memory.sh: the program ended" >&2; return 1; }
   peak_kb "$current"
-  stop_current
+  stop_groups
 }
 
 median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 
 weston_start 800x600
-trap 'stop_current; weston_stop' EXIT
+trap 'stop_groups; weston_stop' EXIT
 measure as-chosen >/dev/null
 declare -A samples=([as-chosen]="" [none]="")
 for ((run = 1; run <= runs; run++)); do

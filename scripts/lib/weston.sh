@@ -9,8 +9,7 @@
 #   some_program & weston_stop_on_exit $!
 # A caller that sets its own EXIT trap after weston_start calls weston_stop from it.
 
-source "$(dirname "${BASH_SOURCE[0]}")/owned_processes.sh"
-source "$(dirname "${BASH_SOURCE[0]}")/wait_until.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/processes.sh"
 
 weston_stop_on_exit() {
   own_process "$1"

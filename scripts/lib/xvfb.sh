@@ -6,8 +6,7 @@
 #   some_program & xvfb_stop_on_exit $!
 # A caller that sets its own EXIT trap after xvfb_start calls xvfb_stop from it.
 
-source "$(dirname "${BASH_SOURCE[0]}")/owned_processes.sh"
-source "$(dirname "${BASH_SOURCE[0]}")/wait_until.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/processes.sh"
 
 # Adds a process (the program under test, say) to what xvfb_stop ends first.
 xvfb_stop_on_exit() {

@@ -2,7 +2,7 @@
 # The X clipboard seen from outside the program: what it holds, a stand-in
 # owner (an xclip server) that serves a known text until another client takes
 # the clipboard, and copy_with, which tells what an action put there.
-# Needs processes.sh, wait_until.sh and a scratch directory in $scratch.
+# Needs scripts/lib/processes.sh and a scratch directory in $scratch.
 
 clipboard_now=""
 copied=""

@@ -5,8 +5,7 @@
 
 desktop_lib=$(dirname "${BASH_SOURCE[0]}")
 source "$desktop_lib/report.sh"
-source "$desktop_lib/../../../scripts/lib/wait_until.sh"
-source "$desktop_lib/processes.sh"
+source "$desktop_lib/../../../scripts/lib/processes.sh"
 source "$desktop_lib/window_driver.sh"
 
 # end_desktop_test STATUS STOP_DISPLAY...: the end of a test, from its EXIT

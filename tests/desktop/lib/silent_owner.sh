@@ -4,7 +4,7 @@
 # window stayed frozen. The window is frozen from the paste's first request
 # until it handles the keys typed behind the paste; the last of them makes
 # it take the selection from the owner, which notes the time.
-# Needs processes.sh, wait_until.sh, window_driver.sh (with the layout loaded
+# Needs scripts/lib/processes.sh, window_driver.sh (with the layout loaded
 # and $window found) and a scratch directory in $scratch.
 
 silent_requests=0

@@ -2,7 +2,7 @@
 # Drives the program's window with xdotool at the client coordinates of the
 # layout table, and reads what the X server knows of the window: its place,
 # size, frame and the pixels of a region.
-# Needs wait_until.sh and processes.sh.
+# Needs scripts/lib/processes.sh.
 
 source "$(dirname "${BASH_SOURCE[0]}")/../../../scripts/lib/layout_table.sh"
 window=""
