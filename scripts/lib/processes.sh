@@ -15,6 +15,18 @@ owned_scratch=""
 _owned_on_exit=""
 started_groups=()
 
+# is_our_child PID: whether PID is still a child of this shell. The shell
+# reaps a child as soon as it ends, and this machine's process numbers wrap at
+# 32768: a signal sent to a number that has since changed hands would end
+# another test's process.
+is_our_child() {
+  local stat fields
+  { read -r stat <"/proc/$1/stat"; } 2>/dev/null || return 1
+  # After the command name, in parentheses: the state, then the parent's id.
+  read -r -a fields <<<"${stat##*) }"
+  [[ ${fields[1]} == "$BASHPID" ]]
+}
+
 # own_process PID: ends PID with the others.
 own_process() {
   _owned_pids+=("$1")
@@ -24,7 +36,7 @@ end_owned_processes() {
   local i pid
   for ((i = ${#_owned_pids[@]} - 1; i >= 0; i--)); do
     pid=${_owned_pids[i]}
-    kill "$pid" 2>/dev/null || true
+    is_our_child "$pid" && kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
   done
   _owned_pids=()
@@ -41,7 +53,8 @@ end_owned_on_exit() {
   _owned_on_exit=1
   local -a current=()
   # `trap -p EXIT` prints the trap as a quoted command: trap -- 'ACTION' EXIT.
-  eval "current=($(trap -p EXIT))"
+  # A subshell lists its parent's trap there, which is not its own to run.
+  ((BASH_SUBSHELL == 0)) && eval "current=($(trap -p EXIT))"
   trap "${current[2]:+${current[2]}; }end_owned_processes" EXIT
 }
 
@@ -74,7 +87,7 @@ has_ended() {
 stop_groups() {
   local pid tries
   for pid in "${started_groups[@]}"; do
-    kill -TERM -- "-$pid" 2>/dev/null || true
+    is_our_child "$pid" && kill -TERM -- "-$pid" 2>/dev/null || true
   done
   for ((tries = 0; tries < 30; tries++)); do
     for pid in "${started_groups[@]}"; do
@@ -85,7 +98,7 @@ stop_groups() {
     pause 0.1
   done
   for pid in "${started_groups[@]}"; do
-    kill -KILL -- "-$pid" 2>/dev/null || true
+    is_our_child "$pid" && kill -KILL -- "-$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
   done
   started_groups=()

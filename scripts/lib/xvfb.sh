@@ -17,23 +17,44 @@ xvfb_stop() {
   end_owned_processes
 }
 
-_xvfb_display_written() { [[ -s $owned_scratch/display ]]; }
 _xvfb_wm_running() { [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *"window id"* ]]; }
 
+# Whether the server started as $_xvfb_pid holds $DISPLAY (its lock file names
+# it) and answers there.
+_xvfb_ours_answers() {
+  local lock
+  lock=$(tr -d ' \n' 2>/dev/null <"/tmp/.X${DISPLAY#:}-lock") || return 1
+  [[ $lock == "$_xvfb_pid" ]] && xprop -root >/dev/null 2>&1
+}
+_xvfb_up_or_gone() { _xvfb_ours_answers || ! is_running "$_xvfb_pid"; }
+
 xvfb_start() {
-  local screen=${1:-1280x1024x24} window_manager=${2:-openbox}
+  local screen=${1:-1280x1024x24} window_manager=${2:-openbox} attempt
   end_owned_on_exit
   owned_scratch=$(mktemp -d)
-  # -displayfd: the server picks a free display and writes its number once it accepts clients.
-  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$owned_scratch/display" \
-    >"$owned_scratch/xvfb.log" 2>&1 &
-  xvfb_stop_on_exit $!
-  if ! wait_until 200 _xvfb_display_written; then
-    echo "xvfb.sh: Xvfb did not start:" >&2
+  # -noreset: by default the server resets when its last client leaves, and a
+  # client that connects meanwhile (the window manager, just after the check
+  # below has left) is refused. A display number picked at random from a wide
+  # range, not always the lowest free one, keeps the servers of tests that run
+  # side by side apart; a number in use makes the server exit, and another is
+  # tried.
+  for ((attempt = 1; attempt <= 20; attempt++)); do
+    export DISPLAY=":$((200 + RANDOM % 800))"
+    Xvfb "$DISPLAY" -screen 0 "$screen" -nolisten tcp -noreset >"$owned_scratch/xvfb.log" 2>&1 &
+    _xvfb_pid=$!
+    if wait_until 200 _xvfb_up_or_gone && _xvfb_ours_answers; then
+      xvfb_stop_on_exit "$_xvfb_pid"
+      break
+    fi
+    is_our_child "$_xvfb_pid" && kill "$_xvfb_pid" 2>/dev/null || true
+    wait "$_xvfb_pid" 2>/dev/null || true
+    _xvfb_pid=""
+  done
+  if [[ -z $_xvfb_pid ]]; then
+    echo "xvfb.sh: Xvfb did not start (20 display numbers tried):" >&2
     cat "$owned_scratch/xvfb.log" >&2
     return 1
   fi
-  export DISPLAY=":$(head -n 1 "$owned_scratch/display")"
   [[ $window_manager == none ]] && return 0
 
   openbox --sm-disable >"$owned_scratch/openbox.log" 2>&1 &
