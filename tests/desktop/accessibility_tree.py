@@ -329,13 +329,8 @@ def check_panel_button(tree):
               wait_until(5, lambda: tree.named(SHOW_PANEL, pyatspi.ROLE_PUSH_BUTTON)) is not None)
 
 
-def run(program, processes):
-    # Quiet: it reports its own end as a failure when stopped.
-    processes.start([BUS_LAUNCHER, "--launch-immediately"], stdout=subprocess.DEVNULL,
-                    stderr=subprocess.DEVNULL)
-    if not check("accessibility bus", wait_until(10, lambda: name_has_owner("org.a11y.Bus")),
-                 "org.a11y.Bus never appeared"):
-        return
+def start_program(program, processes):
+    """Starts the program with its accessibility on, activates its window; its tree or None."""
     environment = dict(os.environ, QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                        QT_QPA_PLATFORM="xcb")
     for variable in ("WAYLAND_DISPLAY", "QT_IM_MODULE", "XMODIFIERS"):
@@ -343,11 +338,23 @@ def run(program, processes):
     processes.start([program], env=environment)
     application = wait_until(20, find_application)
     if not check("the program is on the accessibility bus", application is not None):
-        return
+        return None
     window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Byteloom$"],
                             check=True, timeout=20, capture_output=True, text=True).stdout.split()[0]
     xdotool("windowactivate", "--sync", window)
-    tree = Tree(application)
+    return Tree(application)
+
+
+def run(program, processes):
+    # Quiet: it reports its own end as a failure when stopped.
+    processes.start([BUS_LAUNCHER, "--launch-immediately"], stdout=subprocess.DEVNULL,
+                    stderr=subprocess.DEVNULL)
+    if not check("accessibility bus", wait_until(10, lambda: name_has_owner("org.a11y.Bus")),
+                 "org.a11y.Bus never appeared"):
+        return
+    tree = start_program(program, processes)
+    if tree is None:
+        return
     events = NameEvents()
     decimal = wait_until(10, lambda: tree.named(FIELD_NAMES[0], pyatspi.ROLE_TEXT))
     check("the decimal field has the focus",

@@ -31,7 +31,7 @@ import pyatspi
 import accessibility_tree as walk
 from accessibility_tree import (BUS_LAUNCHER, FIELD_NAMES, SHOW_PANEL, Processes, Tree,
                                 check, find_application, name_has_owner, selection_of,
-                                showing, text_of, wait_until, xdotool)
+                                showing, start_program, text_of, wait_until, xdotool)
 
 SPEECHD_CONFIG = """\
 AddModule "dummy" "sd_dummy" ""
@@ -141,21 +141,6 @@ def start_reader(processes, scratch):
                  "Orca never said it was on"):
         return None
     return speech
-
-
-def start_program(program, processes):
-    environment = dict(os.environ, QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                       QT_QPA_PLATFORM="xcb")
-    for variable in ("WAYLAND_DISPLAY", "QT_IM_MODULE", "XMODIFIERS"):
-        environment.pop(variable, None)
-    processes.start([program], env=environment)
-    application = wait_until(20, find_application)
-    if not check("the program is on the accessibility bus", application is not None):
-        return None
-    window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Byteloom$"],
-                            check=True, timeout=20, capture_output=True, text=True).stdout.split()[0]
-    xdotool("windowactivate", "--sync", window)
-    return Tree(application)
 
 
 def clipboard():
