@@ -74,12 +74,7 @@ class PasteCollector {
     }
     const std::size_t width = code > 0xFFFF ? 2 : 1;
     if (kept_.size() + width > room_) return false;
-    if (width == 2) {
-      kept_ += static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10));
-      kept_ += static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF));
-    } else {
-      kept_ += static_cast<char16_t>(code);
-    }
+    AppendUtf16(kept_, code);
     return kept_.size() < room_;
   }
 
@@ -91,59 +86,13 @@ class PasteCollector {
   bool separated_ = false;  // a run of separators stands between kept_ and what comes
 };
 
-constexpr char32_t kReplacementCharacter = 0xFFFD;
-
-// Decodes one UTF-8 sequence at `at`, moving past it; a malformed sequence
-// (a stray continuation byte, an overlong form, a surrogate, beyond U+10FFFF,
-// cut short) decodes as one U+FFFD and moves one byte on.
-char32_t NextFromUtf8(std::string_view text, std::size_t& at) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(at);
-  if (lead < 0x80) {
-    ++at;
-    return lead;
-  }
-  std::size_t length = 0;
-  char32_t code = 0;
-  char32_t least = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2, code = lead & 0x1F, least = 0x80;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3, code = lead & 0x0F, least = 0x800;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4, code = lead & 0x07, least = 0x10000;
-  }
-  if (length == 0 || text.size() - at < length) {
-    ++at;
-    return kReplacementCharacter;
-  }
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((byte(at + i) & 0xC0) != 0x80) {
-      ++at;
-      return kReplacementCharacter;
-    }
-    code = (code << 6) | (byte(at + i) & 0x3F);
-  }
-  if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-    ++at;
-    return kReplacementCharacter;
-  }
-  at += length;
-  return code;
-}
-
 }  // namespace
 
 FieldText PastableText(std::u16string_view pasted, std::size_t room) {
   PasteCollector collector(room);
   if (room == 0) return {};
-  for (std::size_t at = 0; at < pasted.size(); ++at) {
-    char32_t code = pasted[at];
-    if (IsHighSurrogate(pasted[at]) && at + 1 < pasted.size() && IsLowSurrogate(pasted[at + 1])) {
-      code = 0x10000 + ((code - 0xD800) << 10) + (pasted[at + 1] - 0xDC00);
-      ++at;
-    }
-    if (!collector.Take(code)) break;
+  for (std::size_t at = 0; at < pasted.size();) {
+    if (!collector.Take(NextFromUtf16(pasted, at))) break;
   }
   return std::move(collector).Kept();
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "key_codes.h"
+#include "unicode_text.h"
 
 namespace byteloom {
 
@@ -41,9 +42,6 @@ constexpr std::size_t InsertableLength(std::size_t textLength, std::size_t selec
   const std::size_t room = kept < maxLength ? maxLength - kept : 0;
   return insertLength < room ? insertLength : room;
 }
-
-constexpr bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-constexpr bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
 // What a character that the key rule let through does: Backspace deletes the
 // selection or the character before the caret (a pasted character beyond 16

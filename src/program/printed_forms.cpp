@@ -1,11 +1,11 @@
 #include "printed_forms.h"
 
 #include <cstddef>
-#include <cstdio>
 
 #include "field_editing.h"
 #include "field_role.h"
 #include "key_rules.h"
+#include "unicode_text.h"
 
 namespace byteloom {
 namespace {
@@ -16,48 +16,16 @@ constexpr std::size_t kShownCharacters = 40;
 
 std::string Narrow(const FieldText& ascii) { return std::string(ascii.begin(), ascii.end()); }
 
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
-void AppendEscaped(std::string& out, char32_t c) {
-  char escape[16];
-  if (c < 0x80) {
-    std::snprintf(escape, sizeof escape, "\\x%02X", static_cast<unsigned>(c));
-  } else {
-    std::snprintf(escape, sizeof escape, "\\u%04X", static_cast<unsigned>(c));
-  }
-  out += escape;
-}
-
 // The text in double quotes, as safe to show on a terminal as to read.
 std::string Quoted(const FieldText& text) {
   std::string out = "\"";
   std::size_t shown = 0;
-  for (std::size_t i = 0; i < text.size(); ++i, ++shown) {
+  for (std::size_t at = 0; at < text.size(); ++shown) {
     if (shown == kShownCharacters) {
       out += "...";
       break;
     }
-    char32_t c = text[i];
-    if (IsHighSurrogate(text[i]) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
-      ++i;
-    }
+    const char32_t c = NextFromUtf16(text, at);
     if (c == U'"' || c == U'\\') {
       out += '\\';
       out += static_cast<char>(c);
