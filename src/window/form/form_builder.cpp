@@ -6,7 +6,6 @@
 
 #include "accessibility/hover_help.h"
 #include "accessibility/screen_reader_setup.h"
-#include "look/fonts.h"
 #include "layout/layout_strings.h"
 #include "look/twice_size_pictures.h"
 #include "look/readable_colour.h"
@@ -90,7 +89,6 @@ BuiltComponents BuildComponents(QWidget& window) {
     QWidget* widget = Create(component, ParentOf(window, made, component));
     made[i] = widget;
     widget->setObjectName(FromUtf8(component.name));
-    if (component.kind != layout::Kind::Indicator) widget->setFont(FontFor(component.font));
     widget->setGeometry(component.rect.left, component.rect.top, component.rect.width,
                         component.rect.height);
     // Labels are opaque: the panel's labels cover what lies under them.

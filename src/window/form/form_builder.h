@@ -46,6 +46,9 @@ class BuiltComponents {
   using Widgets = std::array<QWidget*, layout::kComponents.size()>;
   explicit BuiltComponents(const Widgets& widgets) : widgets_(widgets) {}
 
+  // The component at that place in the layout table.
+  QWidget* At(std::size_t index) const { return widgets_[index]; }
+
   // The component of that name as the class its kind makes; a misspelt name
   // does not compile.
   template <ComponentName name>

@@ -8,9 +8,9 @@
 #include "form/field_steps.h"
 #include "form/form_builder.h"
 #include "form/keyboard_commands.h"
+#include "form/screen_fonts.h"
 #include "layout/form_layout.h"
 #include "layout/layout_strings.h"
-#include "look/fonts.h"
 #include "look/twice_size_pictures.h"
 #include "placement/window_placer.h"
 
@@ -32,7 +32,6 @@ TfrmMain::TfrmMain(QWidget* parent)
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(FromUtf8(layout::kTitle));
   setWindowIcon(byteloom::LoadPictureSizes(QStringLiteral(":/byteloom/icons/byteloom-32.png")));
-  setFont(byteloom::FormFont());
   QPalette buttonFace = palette();
   buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
   setPalette(buttonFace);
@@ -40,7 +39,9 @@ TfrmMain::TfrmMain(QWidget* parent)
   byteloom::FixClientSize(*this, {layout::kWindow.clientWidth, layout::kWindow.clientHeight});
   new byteloom::WindowPlacer(*this, {layout::kWindow.left, layout::kWindow.top});
 
-  BindComponents(byteloom::BuildComponents(*this));
+  const byteloom::BuiltComponents built = byteloom::BuildComponents(*this);
+  BindComponents(built);
+  new byteloom::ScreenFonts(*this, built);
   setTabOrder(edtDec, edtHex);
   setTabOrder(edtHex, edtHexLittleEndian);
 

@@ -30,27 +30,29 @@ QFont BuiltInFont(const QString& family, int pixels) {
   return font;
 }
 
-QFont SongFont(int pixels) {
+QFont SongFont(int pixels, qreal devicePixelRatio) {
   QFont font = BuiltInFont(kSongFamily, pixels);
   // Without antialiasing Qt draws the face's bitmaps for 11 to 16 px: one-pixel
-  // black strokes instead of pale grey outlines.
-  font.setStyleStrategy(QFont::NoAntialias);
+  // black strokes instead of pale grey outlines. A scaled painter never draws
+  // them, and its unhinted outlines without antialiasing come out uneven,
+  // with an "l" that reads as "1".
+  font.setStyleStrategy(qFuzzyCompare(devicePixelRatio, 1.0) ? QFont::NoAntialias : QFont::PreferAntialias);
   return font;
 }
 
 }  // namespace
 
-QFont FormFont() { return SongFont(layout::kFormFontPixels); }
+QFont FormFont(qreal devicePixelRatio) { return SongFont(layout::kFormFontPixels, devicePixelRatio); }
 
-QFont FieldFont() {
-  QFont font = SongFont(layout::kFieldFontPixels);
+QFont FieldFont(qreal devicePixelRatio) {
+  QFont font = SongFont(layout::kFieldFontPixels, devicePixelRatio);
   const qreal digitWidth = QFontMetricsF(font).horizontalAdvance(QLatin1Char('0'));
   font.setLetterSpacing(QFont::AbsoluteSpacing, layout::kFieldDigitWidth - digitWidth);
   return font;
 }
 
-QFont FontFor(layout::FontRole role) {
-  return role == layout::FontRole::Field ? FieldFont() : FormFont();
+QFont FontFor(layout::FontRole role, qreal devicePixelRatio) {
+  return role == layout::FontRole::Field ? FieldFont(devicePixelRatio) : FormFont(devicePixelRatio);
 }
 
 QFont IndicatorFont() { return BuiltInFont(kArrowFamily, layout::kIndicatorPixels); }

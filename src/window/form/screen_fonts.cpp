@@ -1,0 +1,39 @@
+#include "form/screen_fonts.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QWindow>
+
+#include "look/fonts.h"
+
+namespace byteloom {
+
+ScreenFonts::ScreenFonts(QWidget& window, const BuiltComponents& built) : QObject(&window), window_(window) {
+  for (std::size_t i = 0; i < layout::kComponents.size(); ++i) {
+    const layout::Component& component = layout::kComponents[i];
+    if (component.kind != layout::Kind::Indicator) texts_.emplace_back(built.At(i), component.font);
+  }
+  Apply();
+  window.installEventFilter(this);
+}
+
+bool ScreenFonts::eventFilter(QObject* watched, QEvent* event) {
+  // The native window, and with it the screen's signal, exists from the first show.
+  if (watched == &window_ && event->type() == QEvent::Show) {
+    window_.removeEventFilter(this);
+    connect(window_.windowHandle(), &QWindow::screenChanged, this, &ScreenFonts::Apply);
+    Apply();
+  }
+  return false;
+}
+
+void ScreenFonts::Apply() {
+  const qreal ratio = window_.devicePixelRatioF();
+  if (qFuzzyCompare(ratio, appliedRatio_)) return;
+  appliedRatio_ = ratio;
+  QApplication::setFont(FormFont(ratio));
+  window_.setFont(FormFont(ratio));
+  for (const auto& [widget, role] : texts_) widget->setFont(FontFor(role, ratio));
+}
+
+}  // namespace byteloom
