@@ -85,7 +85,7 @@ has_ended() {
 
 # stop_groups: ends every group started, politely first, then for good.
 stop_groups() {
-  local pid tries
+  local pid="" tries
   for pid in "${started_groups[@]}"; do
     is_our_child "$pid" && kill -TERM -- "-$pid" 2>/dev/null || true
   done
