@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Zoomed crops of the window's text, for comparing how it looks before and
 # after a change: the three field rows with their labels, a copy button row
-# and the contact panel's text, each enlarged 6 times without smoothing.
-# Usage: look-crops.sh PROGRAM LAYOUT_POINTS OUT_PREFIX
-#   writes OUT_PREFIX-window.png, -fields.png, -buttons.png, -panel.png
+# and the contact panel's text, enlarged without smoothing: 6 times on a plain
+# screen, on a scaled one as many whole times as keep them about that size.
+# Usage: [SCALE=RATIO] look-crops.sh PROGRAM LAYOUT_POINTS OUT_PREFIX
+#   writes OUT_PREFIX-window.png, -fields.png, -buttons.png, -panel.png, with
+#   the program on a screen of device pixel ratio RATIO (QT_SCALE_FACTOR, 1 by default)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/lib/xvfb.sh"
@@ -11,7 +13,9 @@ source "$root/scripts/lib/layout_table.sh"
 
 program=$1
 prefix=$3
-readonly ZOOM=600%
+readonly SCALE=${SCALE:-1}
+ZOOM=$(awk -v k="$SCALE" 'BEGIN { n = int(6 / k); print (n < 2 ? 2 : n) * 100 "%" }')
+readonly ZOOM
 load_layout "$2"
 
 xvfb_start
@@ -22,17 +26,19 @@ if [[ -z ${XDG_RUNTIME_DIR:-} ]]; then
 fi
 unset QT_QPA_PLATFORM
 
-"$program" &
+QT_SCALE_FACTOR=$SCALE "$program" &
 xvfb_stop_on_exit $!
 window=$(xdotool search --sync --onlyvisible --name '^Byteloom$' | head -n 1)
 xdotool windowactivate --sync "$window" windowfocus --sync "$window"
 xdotool type --delay 20 "255"
 xdotool key Return
+# px N: layout pixels N on the screen, in whole device pixels.
+px() { awk -v n="$1" -v k="$SCALE" 'BEGIN { printf "%d", n * k + 0.5 }'; }
 # Enter's result is drawn once the big-endian field shows digits (more than
 # its ground's one colour); the three fields are repainted together.
 _converted_drawn() {
   local colours
-  colours=$(import -window "$window" -crop "${comp_width[edtHex]}x${comp_height[edtHex]}+${comp_left[edtHex]}+${comp_top[edtHex]}" \
+  colours=$(import -window "$window" -crop "$(px "${comp_width[edtHex]}")x$(px "${comp_height[edtHex]}")+$(px "${comp_left[edtHex]}")+$(px "${comp_top[edtHex]}")" \
     +repage -format '%k' info:)
   ((colours > 1))
 }
@@ -49,7 +55,7 @@ crop() {  # name geometry
     "$prefix-$1.png"
   echo "wrote $prefix-$1.png"
 }
-# box NAME...: the geometry, 4 px around, of the components named.
+# box NAME...: the geometry on the screen, 4 layout px around, of the components named.
 box() {
   local name left=100000 top=100000 right=0 bottom=0
   for name in "$@"; do
@@ -58,7 +64,7 @@ box() {
     ((comp_left[$name] + comp_width[$name] > right)) && right=$((comp_left[$name] + comp_width[$name]))
     ((comp_top[$name] + comp_height[$name] > bottom)) && bottom=$((comp_top[$name] + comp_height[$name]))
   done
-  echo "$((right - left + 8))x$((bottom - top + 8))+$((left - 4))+$((top - 4))"
+  echo "$(px $((right - left + 8)))x$(px $((bottom - top + 8)))+$(px $((left - 4)))+$(px $((top - 4)))"
 }
 crop fields "$(box lblDec edtDec lblHex edtHex lblHexLittleEndian edtHexLittleEndian)"
 crop buttons "$(box btnCopyHexAll btnCopyHexSel)"
