@@ -160,6 +160,9 @@ void TestLogoGround::logoOnPanel_data() {
   QTest::newRow("mid grey panel") << LightPalette(QColor(0x80, 0x80, 0x80)) << false;
   QTest::newRow("Adwaita dark") << DarkPalette(QColor(0x2d, 0x2d, 0x2d), QColor(0x35, 0x35, 0x35))
                                 << true;
+  // The same as Qt's gtk3 platform theme reads it from GTK.
+  QTest::newRow("Adwaita dark through Qt's gtk3 theme")
+      << DarkPalette(QColor(0x24, 0x24, 0x24), QColor(0x32, 0x32, 0x32)) << true;
   QTest::newRow("Breeze dark") << DarkPalette(QColor(0x23, 0x26, 0x29), QColor(0x31, 0x36, 0x3b))
                                << true;
   QTest::newRow("Breeze dark, Plasma 6")
