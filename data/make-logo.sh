@@ -2,13 +2,29 @@
 # Draws the contact panel's logo at a whole-number scale with ImageMagick and
 # the DejaVu fonts (fonts-dejavu-core): four cells in the window's orange and
 # blue holding the digits 0 to 7, and beside them the name and the three forms.
-# The 142 x 52 logo is data/logo.jpg; data/logo@2x.png, its version for
-# screens with a device pixel ratio of 2, was made with
+# Usage: make-logo.sh [--dark] SCALE OUT.png
+#
+# Without --dark the logo stands on a white ground, for light panels. The
+# 142 x 52 data/logo.png is the original JPEG logo decoded as it was (its
+# compression's traces included), so it is not redrawn; its version for
+# screens with a device pixel ratio of 2 was made with
 #   bash data/make-logo.sh 2 data/logo@2x.png
+# With --dark the ground is transparent, so the panel shows through, and the
+# name and the line of forms are light enough to read on dark panels:
+#   bash data/make-logo.sh --dark 1 data/logo-dark.png
+#   bash data/make-logo.sh --dark 2 data/logo-dark@2x.png
 # Places and font sizes are given at scale 1 and multiplied.
 set -euo pipefail
-scale=${1:?usage: make-logo.sh SCALE OUT.png}
-out=${2:?usage: make-logo.sh SCALE OUT.png}
+usage='usage: make-logo.sh [--dark] SCALE OUT.png'
+ground=white name_colour='#142256' forms_colour='#777777' format=PNG24
+if [[ ${1:-} == --dark ]]; then
+  # No pixel of the dark logo's own is near white outside the cells' digits:
+  # each colour keeps one channel below 240.
+  ground=none name_colour='#D8E0FF' forms_colour='#B0B0B0' format=PNG32
+  shift
+fi
+scale=${1:?$usage}
+out=${2:?$usage}
 fonts=/usr/share/fonts/truetype/dejavu
 
 # s VALUE: VALUE at the scale (VALUE may have a fraction).
@@ -22,11 +38,11 @@ for i in 0 1 2 3; do
   draw+=(-fill "$colour" -draw "rectangle $((left * scale)),$((10 * scale)) $(((left + 14) * scale - 1)),$((42 * scale - 1))")
 done
 
-convert -size "$((142 * scale))x$((52 * scale))" xc:white -density 72 "${draw[@]}" \
+convert -size "$((142 * scale))x$((52 * scale))" "xc:$ground" -density 72 "${draw[@]}" \
   -font "$fonts/DejaVuSansMono-Bold.ttf" -pointsize "$(s 11.2)" -fill white \
   -annotate "+$(s 7.4)+$(s 29.8)" '01234567' \
-  -font "$fonts/DejaVuSans-Bold.ttf" -pointsize "$(s 14.4)" -fill '#142256' \
+  -font "$fonts/DejaVuSans-Bold.ttf" -pointsize "$(s 14.4)" -fill "$name_colour" \
   -annotate "+$(s 67)+$(s 27.8)" 'Byteloom' \
-  -font "$fonts/DejaVuSans.ttf" -pointsize "$(s 8.4)" -fill '#777777' \
+  -font "$fonts/DejaVuSans.ttf" -pointsize "$(s 8.4)" -fill "$forms_colour" \
   -annotate "+$(s 67.5)+$(s 39.8)" 'dec · hex · LE' \
-  -strip -define png:exclude-chunks=date,time "PNG24:$out"
+  -strip -define png:exclude-chunks=date,time "$format:$out"

@@ -1,6 +1,7 @@
 // The web address stays readable on dark panels, and a selected rejected text
-// shows its selection: the contrast rules themselves, and the colours the
-// window really draws under a light and a dark palette.
+// shows its selection: the contrast rules themselves, which grounds count as
+// dark, and the colours the window really draws under a light and a dark
+// palette.
 #include <QImage>
 #include <QPalette>
 
@@ -63,6 +64,8 @@ class TestReadableColour : public QObject {
   void contrastRatio();
   void readableTextColour_data();
   void readableTextColour();
+  void darkGround_data();
+  void darkGround();
   void webAddressAsDrawn_data();
   void webAddressAsDrawn();
   void markedSelection_data();
@@ -129,6 +132,27 @@ void TestReadableColour::readableTextColour() {
   }
   // Moved no further than it needs to.
   QVERIFY2(contrast < kReadableContrast + 0.1, qPrintable(QString::number(contrast)));
+}
+
+void TestReadableColour::darkGround_data() {
+  QTest::addColumn<QColor>("ground");
+  QTest::addColumn<bool>("dark");
+  QTest::newRow("white") << QColor(Qt::white) << false;
+  QTest::newRow("mid grey") << QColor(0x80, 0x80, 0x80) << false;
+  // Either side of the luminance (about 0.18) where black and white stand out alike.
+  QTest::newRow("grey just light") << QColor(0x76, 0x76, 0x76) << false;
+  QTest::newRow("grey just dark") << QColor(0x75, 0x75, 0x75) << true;
+  QTest::newRow("dark grey panel") << QColor(0x2d, 0x2d, 0x2d) << true;
+  QTest::newRow("black") << QColor(Qt::black) << true;
+  // Luminance, not the sum of the channels: yellow is light, pure blue dark.
+  QTest::newRow("yellow") << QColor(255, 255, 0) << false;
+  QTest::newRow("pure blue") << kPureBlue << true;
+}
+
+void TestReadableColour::darkGround() {
+  QFETCH(QColor, ground);
+  QFETCH(bool, dark);
+  QCOMPARE(byteloom::IsDarkGround(ground), dark);
 }
 
 void TestReadableColour::webAddressAsDrawn_data() {

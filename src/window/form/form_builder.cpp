@@ -7,7 +7,6 @@
 #include "accessibility/hover_help.h"
 #include "accessibility/screen_reader_setup.h"
 #include "layout/layout_strings.h"
-#include "look/twice_size_pictures.h"
 #include "look/readable_colour.h"
 
 namespace byteloom {
@@ -73,7 +72,7 @@ QWidget* Create(const layout::Component& component, QWidget* parent) {
     }
     case layout::Kind::Image: {
       auto* image = Make<layout::Kind::Image>(parent);
-      image->setPixmap(LoadSharpPicture(FromUtf8(component.picture), image->devicePixelRatioF()));
+      image->SetPictures({FromUtf8(component.picture), FromUtf8(component.darkPicture)});
       return image;
     }
   }

@@ -16,6 +16,7 @@
 #include "layout/form_layout.h"
 #include "widgets/line_field.h"
 #include "widgets/link_label.h"
+#include "widgets/picture_label.h"
 
 namespace byteloom {
 
@@ -28,7 +29,7 @@ template <> struct WidgetFor<layout::Kind::Cell> { using Type = CellLabel; };
 template <> struct WidgetFor<layout::Kind::SpeedButton> { using Type = QToolButton; };
 template <> struct WidgetFor<layout::Kind::Edit> { using Type = LineField; };
 template <> struct WidgetFor<layout::Kind::Panel> { using Type = QFrame; };
-template <> struct WidgetFor<layout::Kind::Image> { using Type = QLabel; };
+template <> struct WidgetFor<layout::Kind::Image> { using Type = PictureLabel; };
 
 // A component's name as a template argument, so that it is looked up in the
 // layout table while compiling.

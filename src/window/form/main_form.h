@@ -15,6 +15,7 @@
 #include "form/form_builder.h"
 #include "key_rules.h"
 #include "widgets/line_field.h"
+#include "widgets/picture_label.h"
 
 class TfrmMain : public QWidget {
   Q_OBJECT
@@ -42,7 +43,7 @@ class TfrmMain : public QWidget {
   QToolButton* btnCopyHexLEAll;
   QToolButton* btnCopyHexLESel;
   QFrame* pnlMain;
-  QLabel* imgMain;
+  byteloom::PictureLabel* imgMain;
   byteloom::LinkLabel* lblURL;
   QLabel* lblCompanyName;
   QLabel* lblMobile;

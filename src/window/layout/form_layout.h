@@ -33,6 +33,7 @@ struct Component {
   Rect rect;
   std::string_view caption = {};     // UTF-8
   std::string_view picture = {};     // resource path of a picture
+  std::string_view darkPicture = {}; // the picture for dark grounds; none: `picture` on all
   std::string_view parent = {};      // empty: the window itself
   FontRole font = FontRole::Form;
   const Rgb* fill = nullptr;         // opaque background; none: the parent's colour
@@ -101,7 +102,8 @@ inline constexpr std::array kComponents{
               .font = FontRole::Field, .field = FieldRole::HexLittleEndian},
     Component{.name = "pnlMain", .kind = Kind::Panel, .rect = {8, 144, 273, 73}},
     Component{.name = "imgMain", .kind = Kind::Image, .rect = {1, 17, 142, 52},
-              .picture = ":/byteloom/logo.png", .parent = "pnlMain"},
+              .picture = ":/byteloom/logo.png", .darkPicture = ":/byteloom/logo-dark.png",
+              .parent = "pnlMain"},
     Component{.name = "lblURL", .kind = Kind::Link, .rect = {145, 37, 120, 12},
               .caption = "byteloom.example.org", .parent = "pnlMain",
               .textColour = &kLinkBlue},

@@ -27,6 +27,10 @@ double ContrastRatio(const QColor& first, const QColor& second) {
   return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
+bool IsDarkGround(const QColor& ground) {
+  return ContrastRatio(Qt::white, ground) > ContrastRatio(Qt::black, ground);
+}
+
 QColor ReadableTextColour(const QColor& wanted, const QColor& background) {
   return ColourWithContrast(wanted, background, kReadableContrast);
 }

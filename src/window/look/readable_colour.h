@@ -27,6 +27,10 @@ QColor ReadableTextColour(const QColor& wanted, const QColor& background);
 // The same for any least contrast.
 QColor ColourWithContrast(const QColor& wanted, const QColor& background, double contrast);
 
+// Whether white stands out more than black on `ground`: the lightness rule
+// for what to draw on it. Below a relative luminance of about 0.18 it holds.
+bool IsDarkGround(const QColor& ground);
+
 // A marked text while it is selected: the mark's colour as the selection's
 // ground, moved until it is seen against the field's ground, and the field's
 // ground as the text on it, moved until it reads. So a selected marked text is
