@@ -22,15 +22,37 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 echo "== plain build"
 source scripts/lib/debian_flags.sh
 bash scripts/build.sh build-test -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" "${debian_cmake_flags[@]}"
+
+# The window and desktop tests spend most of their time waiting on timers and
+# the X server. The next step's work uses that idle time beside them, at a low
+# priority, so that the tests' own timing stays close to an idle machine's:
+# the sanitizer build compiles beside the plain tests, and the fuzzers run
+# beside the sanitizer tests. Its output follows once the tests are done.
+source scripts/lib/processes.sh
+trap stop_groups EXIT
+beside_log=$(mktemp)
+# finish_beside PID TITLE: waits for the work started beside the tests and
+# shows its output; fails the run when it failed.
+finish_beside() {
+  local status=0
+  wait "$1" || status=$?
+  echo "== $2"
+  cat "$beside_log"
+  : >"$beside_log"
+  return "$status"
+}
+
+start_group sanitizer_build nice -n 10 bash scripts/build.sh build-asan -DBYTELOOM_SANITIZE=ON \
+  -DBYTELOOM_BENCHMARKS=OFF -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" >"$beside_log" 2>&1
+echo "== plain tests (the sanitizer build compiles beside them)"
 ctest --test-dir build-test --output-on-failure -j "$(nproc)"
+finish_beside "$sanitizer_build" "sanitizer build"
 
-echo "== sanitizer build"
-bash scripts/build.sh build-asan -DBYTELOOM_SANITIZE=ON -DBYTELOOM_BENCHMARKS=OFF \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG"
+start_group fuzzing nice -n 10 bash scripts/fuzz.sh build-fuzz >"$beside_log" 2>&1
+echo "== sanitizer tests (the fuzzers run beside them)"
 ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
-
-echo "== fuzzing"
-bash scripts/fuzz.sh build-fuzz
+finish_beside "$fuzzing" "fuzzing"
+rm -f "$beside_log"
 
 echo "== Debian package"
 deb=$(bash scripts/package.sh --pack-only build-test)
