@@ -43,6 +43,23 @@ Start Byteloom from a desktop session, or under Xvfb.
         <source>byteloom: %1 is out of range: a decimal number lies from -9223372036854775808 to 9223372036854775807, a hexadecimal one has up to 16 digits</source>
         <translation>byteloom: %1 超出范围：十进制数须在 -9223372036854775808 至 9223372036854775807 之间，十六进制数最多 16 位</translation>
     </message>
+    <message>
+        <source>Keys in the window, in a hexadecimal field:
+  Alt+1 to Alt+4  select digits 1-4, 5-8, 9-12 or 13-16 (a click on a cell)
+  Alt+5, Alt+6    select the first or second half (a double click on a cell)
+  Alt+C, Alt+S    copy the whole field or its selection (the copy buttons)
+in any field:
+  Alt+P           fold or unfold the contact panel once its button shows
+  Shift+Insert    paste; under a screen reader that takes Insert, use the
+                  context menu (Menu key) and its Paste</source>
+        <translation>窗口中的按键，在十六进制字段中：
+  Alt+1 至 Alt+4  选中第 1-4、5-8、9-12 或 13-16 位数字（相当于单击色块）
+  Alt+5、Alt+6    选中前半段或后半段（相当于双击色块）
+  Alt+C、Alt+S    复制整个字段或其选中部分（相当于复制按钮）
+在任意字段中：
+  Alt+P           联系信息面板的按钮出现后，折叠或展开该面板
+  Shift+Insert    粘贴；若屏幕阅读器占用了 Insert 键，请使用右键菜单（菜单键）中的“粘贴”</translation>
+    </message>
 </context>
 <context>
     <name>FieldNotes</name>
@@ -53,6 +70,32 @@ Start Byteloom from a desktop session, or under Xvfb.
     <message>
         <source>The text is not a hexadecimal number.</source>
         <translation>该文本不是十六进制数。</translation>
+    </message>
+    <message>
+        <source>decimal</source>
+        <translation>十进制</translation>
+    </message>
+    <message>
+        <source>big-endian</source>
+        <translation>大端</translation>
+    </message>
+    <message>
+        <source>little-endian</source>
+        <translation>小端</translation>
+    </message>
+    <message>
+        <source>%1 The value is 0.</source>
+        <translation>%1数值为 0。</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A form&apos;s name, then that form&apos;s digits.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the two forms a commit announces.</extracomment>
+        <translation>，</translation>
     </message>
 </context>
 <context>

@@ -16,16 +16,16 @@ const char16_t* SpokenFormName(FieldRole role) {
   return u"decimal";
 }
 
-FieldText CommitSummary(FieldRole committed, std::int64_t value, bool rejected) {
+FieldText CommitSummary(const CommitResult& result) {
   // A rejected text commits 0, and the other fields' zeros tell nothing more.
-  if (rejected) return RejectionNote(committed) + u" The value is 0.";
+  if (result.rejected) return RejectionNote(result.committed) + u" The value is 0.";
   FieldText summary;
   for (const FieldRole other : kFieldRoles) {
-    if (other == committed) continue;
+    if (other == result.committed) continue;
     if (!summary.empty()) summary += u", ";
     summary += SpokenFormName(other);
     summary += u' ';
-    summary += ShownForm(other, value);
+    summary += ShownForm(other, result.value);
   }
   return summary;
 }

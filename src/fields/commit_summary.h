@@ -2,8 +2,6 @@
 // fields now show, or that the text was not a number and the value is 0.
 #pragma once
 
-#include <cstdint>
-
 #include "entry_field.h"
 #include "field_role.h"
 
@@ -14,7 +12,7 @@ const char16_t* SpokenFormName(FieldRole role);
 
 // "big-endian 00000000000000FF, little-endian FF00000000000000" after 255 was
 // committed in the decimal field; "The text is not a decimal number. The value
-// is 0." after a rejected text.
-FieldText CommitSummary(FieldRole committed, std::int64_t value, bool rejected);
+// is 0." after a rejected text. In English: the window translates its parts.
+FieldText CommitSummary(const CommitResult& result);
 
 }  // namespace byteloom

@@ -3,11 +3,20 @@
 // use the models in field_model.h.
 #pragma once
 
+#include <cstdint>
+
 #include "direction.h"
 #include "field_editing.h"
 #include "field_role.h"
 
 namespace byteloom {
+
+// What a commit made of a field's text: the value, or 0 for a rejected text.
+struct CommitResult {
+  FieldRole committed;
+  std::int64_t value;
+  bool rejected;
+};
 
 class EntryField {
  public:
@@ -20,8 +29,9 @@ class EntryField {
   // Shows that the field's text was not understood, with a note that says so,
   // until the text next changes.
   virtual void MarkRejected(const FieldText& note) = 0;
-  // Tells a screen reader user, once, what the commit made of the text.
-  virtual void AnnounceResult(const FieldText& summary) = 0;
+  // Tells a screen reader user, once, what the commit made of the text (in
+  // words of the user's language: the field says it, see CommitSummary).
+  virtual void AnnounceResult(const CommitResult& result) = 0;
 };
 
 class DirectionIndicator {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "commit_summary.h"
 #include "entry_field.h"
 #include "field_editing.h"
 #include "key_rules.h"
@@ -23,7 +24,7 @@ class FieldModel : public EntryField {
   void MarkRejected(const FieldText& note) override { rejectionNote_ = note; }
   // The note of the last rejected commit; empty once the text has changed.
   const FieldText& RejectionNote() const { return rejectionNote_; }
-  void AnnounceResult(const FieldText& summary) override { announcements_.push_back(summary); }
+  void AnnounceResult(const CommitResult& result) override { announcements_.push_back(CommitSummary(result)); }
   // Every result announced by this field's commits, oldest first.
   const std::vector<FieldText>& Announcements() const { return announcements_; }
 

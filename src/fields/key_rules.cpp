@@ -1,6 +1,5 @@
 #include "key_rules.h"
 
-#include "commit_summary.h"
 #include "conversion.h"
 
 #include <optional>
@@ -92,7 +91,7 @@ void Commit(FieldRole role, const EntryFields& fields, std::int64_t& currentValu
   }
   committed.SelectWholeContent();
   if (reading.rejected) committed.MarkRejected(RejectionNote(role));
-  committed.AnnounceResult(CommitSummary(role, currentValue, reading.rejected));
+  committed.AnnounceResult({role, currentValue, reading.rejected});
 }
 
 }  // namespace byteloom

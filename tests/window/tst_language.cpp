@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "form_fixture.h"
+#include "widgets/spoken_results.h"
 
 using byteloom::testing::FormFixture;
 
@@ -41,6 +42,8 @@ class TestLanguage : public QObject {
   void hoverTexts();
   void cellActionInTheUsersLanguage();
   void rejectionNoteInTheUsersLanguage();
+  void commitAnnouncementInTheUsersLanguage_data();
+  void commitAnnouncementInTheUsersLanguage();
   void captionsStayAsTheyAre();
 
  private:
@@ -141,6 +144,40 @@ void TestLanguage::rejectionNoteInTheUsersLanguage() {
                            ? QStringLiteral("该文本不是十六进制数。")
                            : QStringLiteral("The text is not a hexadecimal number.");
   QCOMPARE(field->accessibleDescription(), note);
+}
+
+// What a screen reader hears after a commit in each field, every form's name
+// and the rejection's words among them.
+void TestLanguage::commitAnnouncementInTheUsersLanguage_data() {
+  using byteloom::FieldRole;
+  QTest::addColumn<int>("committed");
+  QTest::addColumn<bool>("rejected");
+  QTest::addColumn<QString>("english");
+  QTest::addColumn<QString>("chinese");
+  QTest::newRow("decimal") << int(FieldRole::Decimal) << false
+                           << "big-endian 00000000000000FF, little-endian FF00000000000000"
+                           << "大端 00000000000000FF，小端 FF00000000000000";
+  QTest::newRow("big-endian") << int(FieldRole::HexBigEndian) << false
+                              << "decimal 255, little-endian FF00000000000000"
+                              << "十进制 255，小端 FF00000000000000";
+  QTest::newRow("little-endian") << int(FieldRole::HexLittleEndian) << false
+                                 << "decimal 255, big-endian 00000000000000FF"
+                                 << "十进制 255，大端 00000000000000FF";
+  QTest::newRow("rejected decimal") << int(FieldRole::Decimal) << true
+                                    << "The text is not a decimal number. The value is 0."
+                                    << "该文本不是十进制数。数值为 0。";
+  QTest::newRow("rejected hexadecimal") << int(FieldRole::HexLittleEndian) << true
+                                        << "The text is not a hexadecimal number. The value is 0."
+                                        << "该文本不是十六进制数。数值为 0。";
+}
+
+void TestLanguage::commitAnnouncementInTheUsersLanguage() {
+  QFETCH(int, committed);
+  QFETCH(bool, rejected);
+  QFETCH(QString, english);
+  QFETCH(QString, chinese);
+  const byteloom::CommitResult result{static_cast<byteloom::FieldRole>(committed), rejected ? 0 : 255, rejected};
+  QCOMPARE(byteloom::CommitAnnouncement(result), SystemLanguage() == Language::Chinese ? chinese : english);
 }
 
 void TestLanguage::captionsStayAsTheyAre() {

@@ -13,7 +13,7 @@
 #include "look/field_palette.h"
 #include "widgets/field_clipboard.h"
 #include "widgets/field_menu.h"
-#include "widgets/rejection_note.h"
+#include "widgets/spoken_results.h"
 #include "widgets/screen_reader_events.h"
 #include "widgets/typed_key.h"
 
@@ -95,8 +95,8 @@ void LineField::MarkRejected(const FieldText& note) {
   UpdatePalette();
 }
 
-void LineField::AnnounceResult(const FieldText& summary) {
-  Announce(*this, QString::fromStdU16String(summary));
+void LineField::AnnounceResult(const CommitResult& result) {
+  Announce(*this, CommitAnnouncement(result));
 }
 
 void LineField::ClearRejection() {

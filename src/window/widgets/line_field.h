@@ -54,7 +54,7 @@ class LineField : public QLineEdit, public EntryField {
   // the text next changes.
   void MarkRejected(const FieldText& note) override;
   bool IsMarkedRejected() const { return rejected_; }
-  void AnnounceResult(const FieldText& summary) override;
+  void AnnounceResult(const CommitResult& result) override;
   // Where the caret is drawn, in the field's coordinates.
   QRect CaretRect() const { return cursorRect(); }
 
