@@ -19,15 +19,16 @@ const QString kPrint = QStringLiteral("print");
 
 // The keys that reach the cells, the copy buttons and the panel without the
 // mouse, as the fields' spoken descriptions name them.
-const char kWindowKeys[] =
-    "\n\nKeys in the window, in a hexadecimal field:\n"
+constexpr const char* kWindowKeys = QT_TRANSLATE_NOOP(
+    "CommandLine",
+    "Keys in the window, in a hexadecimal field:\n"
     "  Alt+1 to Alt+4  select digits 1-4, 5-8, 9-12 or 13-16 (a click on a cell)\n"
     "  Alt+5, Alt+6    select the first or second half (a double click on a cell)\n"
     "  Alt+C, Alt+S    copy the whole field or its selection (the copy buttons)\n"
     "in any field:\n"
     "  Alt+P           fold or unfold the contact panel once its button shows\n"
     "  Shift+Insert    paste; under a screen reader that takes Insert, use the\n"
-    "                  context menu (Menu key) and its Paste";
+    "                  context menu (Menu key) and its Paste");
 
 // The project's description, marked for translation here; the build keeps the two equal.
 constexpr const char* kDescription = QT_TRANSLATE_NOOP(
@@ -37,7 +38,7 @@ static_assert(std::string_view(kDescription) == BYTELOOM_DESCRIPTION);
 QString Said(const char* source) { return InUserLanguage("CommandLine", source); }
 
 void AddOptions(QCommandLineParser& parser) {
-  parser.setApplicationDescription(Said(kDescription) + QLatin1String(kWindowKeys));
+  parser.setApplicationDescription(Said(kDescription) + QLatin1String("\n\n") + Said(kWindowKeys));
   // "-reverse" is one unknown option, not the letters r, e, v... with -v among them.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   parser.addHelpOption();

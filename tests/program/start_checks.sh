@@ -123,6 +123,8 @@ command_line() {
   expect "--print a trailing letter in Chinese" 2 "^$" '^byteloom: "12a" 不是十进制数$'
   run LANG=zh_CN.UTF-8 -- foo
   expect "a stray word in Chinese" 2 "^$" "^byteloom: 多余的参数“foo”${nl}用法："
+  run LANG=zh_CN.UTF-8 -- --help
+  expect "--help names the window's keys in Chinese" 0 "Alt\+1 至 Alt\+4.*Alt\+C、Alt\+S.*Alt\+P.*右键菜单" "^$"
 }
 
 # Every option that writes says so when the write fails, and never exits 0.
