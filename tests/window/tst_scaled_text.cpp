@@ -1,7 +1,8 @@
 // The window's text on screens of every device pixel ratio, read back from its
 // pixels: crisp one-colour strokes from the face's bitmaps where a logical
 // pixel is a device pixel, dark antialiased outlines on scaled screens, and
-// the fields' digits 7 logical pixels apart under their group cells. Run once
+// the fields' digits 7 logical pixels apart under their group cells; fonts and
+// logo follow the window to a screen of another ratio. Run once
 // per ratio under QT_SCALE_FACTOR (see CMakeLists.txt), on a desktop whose
 // second screen has twice the first one's ratio.
 #include <QGuiApplication>
@@ -80,7 +81,7 @@ class TestScaledText : public QObject {
   void textIsCrispOrSmooth();
   void digitsSitUnderTheirCells_data();
   void digitsSitUnderTheirCells();
-  void fontsFollowTheWindowToAnotherScreen();
+  void lookFollowsTheWindowToAnotherScreen();
 
  private:
   QWidget& component(const QString& name) {
@@ -193,7 +194,7 @@ void TestScaledText::digitsSitUnderTheirCells() {
   }
 }
 
-void TestScaledText::fontsFollowTheWindowToAnotherScreen() {
+void TestScaledText::lookFollowsTheWindowToAnotherScreen() {
   const QList<QScreen*> screens = QGuiApplication::screens();
   QCOMPARE(screens.size(), 2);
   QWindow* window = form_->windowHandle();
@@ -204,14 +205,18 @@ void TestScaledText::fontsFollowTheWindowToAnotherScreen() {
   };
   QCOMPARE(crisp(), qFuzzyCompare(screens[0]->devicePixelRatio(), 1.0));
 
-  // On the second screen, with twice the ratio, the fonts are always the outlines'.
+  // On the second screen, with twice the ratio, the fonts are always the
+  // outlines', and the logo comes at that screen's size.
   form_->move(screens[1]->geometry().topLeft() + QPoint(40, 40));
   QTRY_COMPARE(window->screen(), screens[1]);
   QVERIFY(!crisp());
+  QCOMPARE(form_->imgMain->pixmap().devicePixelRatio(), screens[1]->devicePixelRatio());
+  QCOMPARE(form_->imgMain->pixmap().deviceIndependentSize(), QSizeF(142, 52));
 
   form_->move(screens[0]->geometry().topLeft() + QPoint(40, 40));
   QTRY_COMPARE(window->screen(), screens[0]);
   QCOMPARE(crisp(), qFuzzyCompare(screens[0]->devicePixelRatio(), 1.0));
+  QCOMPARE(form_->imgMain->pixmap().devicePixelRatio(), screens[0]->devicePixelRatio());
 }
 
 BYTELOOM_GUI_TEST_MAIN(TestScaledText)

@@ -21,7 +21,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   // The built-in Song face from the start: a widget lays out its first text
   // before it takes its own font, and the system's default face would be
   // loaded for that alone.
-  // ScreenFonts fits it to the window's screen once there is a window.
+  // ScreenLook fits it to the window's screen once there is a window.
   setFont(FormFont(devicePixelRatio()));
   InstallAccessibleInterfaces();
 }

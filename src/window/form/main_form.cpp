@@ -8,7 +8,7 @@
 #include "form/field_steps.h"
 #include "form/form_builder.h"
 #include "form/keyboard_commands.h"
-#include "form/screen_fonts.h"
+#include "form/screen_look.h"
 #include "layout/form_layout.h"
 #include "layout/layout_strings.h"
 #include "look/twice_size_pictures.h"
@@ -41,7 +41,7 @@ TfrmMain::TfrmMain(QWidget* parent)
 
   const byteloom::BuiltComponents built = byteloom::BuildComponents(*this);
   BindComponents(built);
-  new byteloom::ScreenFonts(*this, built);
+  new byteloom::ScreenLook(*this, built);
   setTabOrder(edtDec, edtHex);
   setTabOrder(edtHex, edtHexLittleEndian);
 

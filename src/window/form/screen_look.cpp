@@ -1,14 +1,15 @@
-#include "form/screen_fonts.h"
+#include "form/screen_look.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QWindow>
 
 #include "look/fonts.h"
+#include "widgets/picture_label.h"
 
 namespace byteloom {
 
-ScreenFonts::ScreenFonts(QWidget& window, const BuiltComponents& built) : QObject(&window), window_(window) {
+ScreenLook::ScreenLook(QWidget& window, const BuiltComponents& built) : QObject(&window), window_(window) {
   for (std::size_t i = 0; i < layout::kComponents.size(); ++i) {
     const layout::Component& component = layout::kComponents[i];
     if (component.kind != layout::Kind::Indicator) texts_.emplace_back(built.At(i), component.font);
@@ -17,23 +18,24 @@ ScreenFonts::ScreenFonts(QWidget& window, const BuiltComponents& built) : QObjec
   window.installEventFilter(this);
 }
 
-bool ScreenFonts::eventFilter(QObject* watched, QEvent* event) {
+bool ScreenLook::eventFilter(QObject* watched, QEvent* event) {
   // The native window, and with it the screen's signal, exists from the first show.
   if (watched == &window_ && event->type() == QEvent::Show) {
     window_.removeEventFilter(this);
-    connect(window_.windowHandle(), &QWindow::screenChanged, this, &ScreenFonts::Apply);
+    connect(window_.windowHandle(), &QWindow::screenChanged, this, &ScreenLook::Apply);
     Apply();
   }
   return false;
 }
 
-void ScreenFonts::Apply() {
+void ScreenLook::Apply() {
   const qreal ratio = window_.devicePixelRatioF();
   if (qFuzzyCompare(ratio, appliedRatio_)) return;
   appliedRatio_ = ratio;
   QApplication::setFont(FormFont(ratio));
   window_.setFont(FormFont(ratio));
   for (const auto& [widget, role] : texts_) widget->setFont(FontFor(role, ratio));
+  for (PictureLabel* picture : window_.findChildren<PictureLabel*>()) picture->ShowPicture();
 }
 
 }  // namespace byteloom

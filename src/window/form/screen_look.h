@@ -1,7 +1,7 @@
 // Gives the window, its components and the application's own popups (tooltips,
 // menus, message boxes) the fonts for the device pixel ratio of the screen the
-// window stands on, and again whenever the window moves to a screen of
-// another ratio.
+// window stands on, and its pictures the sizes for it; again whenever the
+// window moves to a screen of another ratio.
 #pragma once
 
 #include <QObject>
@@ -15,9 +15,9 @@
 
 namespace byteloom {
 
-class ScreenFonts : public QObject {
+class ScreenLook : public QObject {
  public:
-  ScreenFonts(QWidget& window, const BuiltComponents& built);
+  ScreenLook(QWidget& window, const BuiltComponents& built);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

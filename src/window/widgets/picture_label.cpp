@@ -9,21 +9,24 @@ namespace byteloom {
 void PictureLabel::SetPictures(const GroundPictures& pictures) {
   pictures_ = pictures;
   shown_.clear();
-  ShowPictureForGround();
+  ShowPicture();
 }
 
 void PictureLabel::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::PaletteChange) ShowPictureForGround();
+  if (event->type() == QEvent::PaletteChange) ShowPicture();
   QLabel::changeEvent(event);
 }
 
-void PictureLabel::ShowPictureForGround() {
+void PictureLabel::ShowPicture() {
   // The label inherits its parent's palette, so its Window colour is the
   // ground the parent fills behind it.
   const QString& path = PictureForGround(pictures_, palette().color(QPalette::Window));
-  if (path == shown_) return;  // palette changes that keep the ground's side redraw nothing
+  const qreal ratio = devicePixelRatioF();
+  // Palette changes that keep the ground's side redraw nothing.
+  if (path == shown_ && qFuzzyCompare(ratio, shownRatio_)) return;
   shown_ = path;
-  setPixmap(LoadSharpPicture(path, devicePixelRatioF()));
+  shownRatio_ = ratio;
+  setPixmap(LoadSharpPicture(path, ratio));
 }
 
 }  // namespace byteloom
