@@ -24,37 +24,41 @@ source scripts/lib/debian_flags.sh
 bash scripts/build.sh build-test -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" "${debian_cmake_flags[@]}"
 
 # The window and desktop tests spend most of their time waiting on timers and
-# the X server. The next step's work uses that idle time beside them, at a low
+# the X server. The next steps' work uses that idle time beside them, at a low
 # priority, so that the tests' own timing stays close to an idle machine's:
-# the sanitizer build compiles beside the plain tests, and the fuzzers run
-# beside the sanitizer tests. Its output follows once the tests are done.
+# the sanitizer build compiles beside the plain tests; the fuzzers run, and the
+# Debian package is packed and its checks run, beside the sanitizer tests.
+# Their output follows once the tests are done.
 source scripts/lib/processes.sh
 trap stop_groups EXIT
-beside_log=$(mktemp)
-# finish_beside PID TITLE: waits for the work started beside the tests and
-# shows its output; fails the run when it failed.
+beside_logs=$(mktemp -d)
+# beside NAME COMMAND...: starts COMMAND at a low priority, its output kept in NAME.
+beside() {
+  local -n started=$1
+  start_group started nice -n 10 "${@:2}" >"$beside_logs/$1.log" 2>&1
+}
+# finish_beside NAME TITLE: waits for NAME and shows its output; fails the run when it failed.
 finish_beside() {
+  local -n pid=$1
   local status=0
-  wait "$1" || status=$?
+  wait "$pid" || status=$?
   echo "== $2"
-  cat "$beside_log"
-  : >"$beside_log"
+  cat "$beside_logs/$1.log"
   return "$status"
 }
 
-start_group sanitizer_build nice -n 10 bash scripts/build.sh build-asan -DBYTELOOM_SANITIZE=ON \
-  -DBYTELOOM_BENCHMARKS=OFF -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" >"$beside_log" 2>&1
+beside sanitizer_build bash scripts/build.sh build-asan -DBYTELOOM_SANITIZE=ON \
+  -DBYTELOOM_BENCHMARKS=OFF -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG"
 echo "== plain tests (the sanitizer build compiles beside them)"
 ctest --test-dir build-test --output-on-failure -j "$(nproc)"
-finish_beside "$sanitizer_build" "sanitizer build"
+finish_beside sanitizer_build "sanitizer build"
 
-start_group fuzzing nice -n 10 bash scripts/fuzz.sh build-fuzz >"$beside_log" 2>&1
-echo "== sanitizer tests (the fuzzers run beside them)"
+beside fuzzing bash scripts/fuzz.sh build-fuzz
+beside packing bash -c 'deb=$(bash scripts/package.sh --pack-only build-test) &&
+  echo "$deb" >"$0" && bash tests/package/broken_package_test.sh "$deb"' "$beside_logs/deb"
+echo "== sanitizer tests (the fuzzers run and the Debian package is packed beside them)"
 ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
-finish_beside "$fuzzing" "fuzzing"
-rm -f "$beside_log"
-
-echo "== Debian package"
-deb=$(bash scripts/package.sh --pack-only build-test)
-bash tests/package/broken_package_test.sh "$deb"
-bash tests/package/installed_package_test.sh "$deb" build-test/tests/desktop/layout_points
+finish_beside fuzzing "fuzzing"
+finish_beside packing "Debian package"
+bash tests/package/installed_package_test.sh "$(cat "$beside_logs/deb")" build-test/tests/desktop/layout_points
+rm -rf "$beside_logs"
