@@ -47,17 +47,24 @@ finish_beside() {
   return "$status"
 }
 
+# run_tests BUILD: its tests, two places a core: the desktop tests mostly
+# wait, and at most two of them run at once (tests/ctest_resources.json).
+run_tests() {
+  ctest --test-dir "$1" --output-on-failure -j "$(($(nproc) * 2))" \
+    --resource-spec-file "$root/tests/ctest_resources.json"
+}
+
 beside sanitizer_build bash scripts/build.sh build-asan -DBYTELOOM_SANITIZE=ON \
   -DBYTELOOM_BENCHMARKS=OFF -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG"
 echo "== plain tests (the sanitizer build compiles beside them)"
-ctest --test-dir build-test --output-on-failure -j "$(nproc)"
+run_tests build-test
 finish_beside sanitizer_build "sanitizer build"
 
 beside fuzzing bash scripts/fuzz.sh build-fuzz
 beside packing bash -c 'deb=$(bash scripts/package.sh --pack-only build-test) &&
   echo "$deb" >"$0" && bash tests/package/broken_package_test.sh "$deb"' "$beside_logs/deb"
 echo "== sanitizer tests (the fuzzers run and the Debian package is packed beside them)"
-ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
+run_tests build-asan
 finish_beside fuzzing "fuzzing"
 finish_beside packing "Debian package"
 bash tests/package/installed_package_test.sh "$(cat "$beside_logs/deb")" build-test/tests/desktop/layout_points
