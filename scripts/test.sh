@@ -48,7 +48,7 @@ finish_beside() {
 }
 
 # run_tests BUILD: its tests, two places a core: the desktop tests mostly
-# wait, and at most two of them run at once (tests/ctest_resources.json).
+# wait, and ctest is handed two desktops for them (tests/ctest_resources.json).
 run_tests() {
   ctest --test-dir "$1" --output-on-failure -j "$(($(nproc) * 2))" \
     --resource-spec-file "$root/tests/ctest_resources.json"

@@ -329,6 +329,15 @@ def check_panel_button(tree):
               wait_until(5, lambda: tree.named(SHOW_PANEL, pyatspi.ROLE_PUSH_BUTTON)) is not None)
 
 
+def start_accessibility_bus(processes):
+    """Starts the private accessibility bus; whether it came up."""
+    # Quiet: it reports its own end as a failure when stopped.
+    processes.start([BUS_LAUNCHER, "--launch-immediately"], stdout=subprocess.DEVNULL,
+                    stderr=subprocess.DEVNULL)
+    return check("accessibility bus", wait_until(10, lambda: name_has_owner("org.a11y.Bus")),
+                 "org.a11y.Bus never appeared")
+
+
 def start_program(program, processes):
     """Starts the program with its accessibility on, activates its window; its tree or None."""
     environment = dict(os.environ, QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
@@ -346,11 +355,7 @@ def start_program(program, processes):
 
 
 def run(program, processes):
-    # Quiet: it reports its own end as a failure when stopped.
-    processes.start([BUS_LAUNCHER, "--launch-immediately"], stdout=subprocess.DEVNULL,
-                    stderr=subprocess.DEVNULL)
-    if not check("accessibility bus", wait_until(10, lambda: name_has_owner("org.a11y.Bus")),
-                 "org.a11y.Bus never appeared"):
+    if not start_accessibility_bus(processes):
         return
     tree = start_program(program, processes)
     if tree is None:

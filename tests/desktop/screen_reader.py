@@ -29,9 +29,10 @@ import time
 import pyatspi
 
 import accessibility_tree as walk
-from accessibility_tree import (BUS_LAUNCHER, FIELD_NAMES, SHOW_PANEL, Processes, Tree,
-                                check, find_application, name_has_owner, selection_of,
-                                showing, start_program, text_of, wait_until, xdotool)
+from accessibility_tree import (FIELD_NAMES, SHOW_PANEL, Processes, Tree, check,
+                                find_application, selection_of, showing,
+                                start_accessibility_bus, start_program, text_of, wait_until,
+                                xdotool)
 
 SPEECHD_CONFIG = """\
 AddModule "dummy" "sd_dummy" ""
@@ -241,10 +242,7 @@ def check_panel(tree, speech):
 
 
 def run(program, processes, scratch):
-    processes.start([BUS_LAUNCHER, "--launch-immediately"], stdout=subprocess.DEVNULL,
-                    stderr=subprocess.DEVNULL)
-    if not check("accessibility bus", wait_until(10, lambda: name_has_owner("org.a11y.Bus")),
-                 "org.a11y.Bus never appeared"):
+    if not start_accessibility_bus(processes):
         return
     speech = start_reader(processes, scratch)
     if speech is None:

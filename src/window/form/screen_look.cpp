@@ -32,8 +32,11 @@ void ScreenLook::Apply() {
   const qreal ratio = window_.devicePixelRatioF();
   if (qFuzzyCompare(ratio, appliedRatio_)) return;
   appliedRatio_ = ratio;
-  QApplication::setFont(FormFont(ratio));
-  window_.setFont(FormFont(ratio));
+  const QFont form = FormFont(ratio);
+  // Setting the application's font notifies every widget, even when it is the
+  // one start-up gave it already.
+  if (QApplication::font() != form) QApplication::setFont(form);
+  window_.setFont(form);
   for (const auto& [widget, role] : texts_) widget->setFont(FontFor(role, ratio));
   for (PictureLabel* picture : window_.findChildren<PictureLabel*>()) picture->ShowPicture();
 }
