@@ -6,8 +6,10 @@
 declare -A comp_left comp_top comp_width comp_height
 
 # load_layout TOOL: reads the layout table that TOOL (layout_points) prints.
+# The desktop tests' other tools are built beside it: desktop_tools_dir.
 load_layout() {
   local table name a b c d e f
+  desktop_tools_dir=$(dirname "$1")
   table=$("$1")
   while read -r name a b c d e f; do
     case $name in

@@ -2,7 +2,8 @@
 # program. Source this file, then:
 #   xvfb_start [WIDTHxHEIGHTxDEPTH] [none]   # exports DISPLAY; stops everything on EXIT,
 #                                            # after the caller's own EXIT trap;
-#                                            # "none": no window manager
+#                                            # "none": no window manager; else
+#                                            # its id in xvfb_window_manager_pid
 #   some_program & xvfb_stop_on_exit $!
 # A caller that sets its own EXIT trap after xvfb_start calls xvfb_stop from it.
 
@@ -58,7 +59,8 @@ xvfb_start() {
   [[ $window_manager == none ]] && return 0
 
   openbox --sm-disable >"$owned_scratch/openbox.log" 2>&1 &
-  xvfb_stop_on_exit $!
+  xvfb_window_manager_pid=$!
+  xvfb_stop_on_exit "$xvfb_window_manager_pid"
   if ! wait_until 200 _xvfb_wm_running; then
     echo "xvfb.sh: openbox did not start on $DISPLAY:" >&2
     cat "$owned_scratch/openbox.log" >&2

@@ -117,7 +117,7 @@ check_platform_pastes() {
   press BackSpace
   serve_clipboard "-12345678901234567890x" primary
   centre_of edtDec
-  xdotool mousemove --window "$window" "$point_x" "$point_y" click 2
+  click_at "$point_x" "$point_y" 2
   click edtDec
   copy_with press ctrl+Insert
   expect_equal "middle-button paste into edtDec stops at 20 characters" "-1234567890123456789" "$copied"

@@ -29,7 +29,7 @@ paste_from_silent_owner() {
     press shift+Insert 7 shift+Home ctrl+Insert
   else
     centre_of edtDec
-    xdotool mousemove --window "$window" "$point_x" "$point_y" click 2
+    click_at "$point_x" "$point_y" 2
     press 7 shift+Home
   fi
   # Three of the toolkit's 5 s waits and more fit in this bound.

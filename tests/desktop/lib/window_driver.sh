@@ -44,17 +44,34 @@ _clicked_at() {
   _last_click_place="$1,$2" _last_click_us=${EPOCHREALTIME/./}
 }
 
-# A press and a release: xdotool's own click command waits a tenth of a second
-# after every click, which adds up to a quarter of the day's run time.
+# _clicks_passed_on PRESSES: returns once the window manager has passed the
+# last PRESSES presses on to the program. Openbox holds a click on a window
+# until it has focused and raised it, and does not hold keys: without this
+# wait, a key sent on a busy machine overtakes the click and lands in the field
+# that had the focus before it (window_manager_sync.cpp tells how).
+_clicks_passed_on() {
+  if ! "$desktop_tools_dir/window_manager_sync" "$1"; then
+    echo "window_driver.sh: the click was not passed on to the program" >&2
+    return 1
+  fi
+}
+
+# click_at X Y [BUTTON]: a press and a release, of the left button unless
+# BUTTON (X's number: 2 is the middle one) says otherwise. xdotool's own click
+# command waits a tenth of a second after every click, which adds up to a
+# quarter of the day's run time.
 click_at() {
+  local button=${3:-1}
   _single_click_wait "$1" "$2"
-  xdotool mousemove --window "$window" "$1" "$2" mousedown 1 mouseup 1
+  xdotool mousemove --window "$window" "$1" "$2" mousedown "$button" mouseup "$button"
+  _clicks_passed_on 1
   _clicked_at "$1" "$2"
 }
 
 double_click_at() {
   _single_click_wait "$1" "$2"
   xdotool mousemove --window "$window" "$1" "$2" click --repeat 2 1
+  _clicks_passed_on 2
   _clicked_at "$1" "$2"
 }
 
