@@ -49,6 +49,13 @@ if orca.debug.debugFile:
 """
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)' ?[\[{]")
 READER_START = "Screen reader on."
+# Orca says it is on before it runs its event loop; it hears the program only
+# from this line on.
+READER_LISTENING = "ORCA: Starting registry"
+# Orca queues each event it takes and logs when it takes it up and when it is
+# done with it: while the counts differ, it is still working on what was sent.
+READER_BUSY_MARKS = (("EVENT MANAGER: Queueing ", "EVENT MANAGER: Dequeued "),
+                     ("vvvvv PROCESS ", "^^^^^ PROCESS "))
 
 
 
@@ -59,19 +66,33 @@ class Speech:
         self.log = log
         self.mark = 0
 
-    def all(self):
+    def _lines(self):
         try:
             with open(self.log, errors="replace") as lines:
-                return [m.group(1).strip() for m in map(SPOKEN.search, lines) if m]
+                return lines.readlines()
         except FileNotFoundError:
             return []
+
+    def all(self):
+        return [m.group(1).strip() for m in map(SPOKEN.search, self._lines()) if m]
+
+    def logged(self, text):
+        return any(text in line for line in self._lines())
+
+    def idle(self):
+        """Whether Orca is done with every event it has taken."""
+        log = "".join(self._lines())
+        return all(log.count(taken) == log.count(done) for taken, done in READER_BUSY_MARKS)
 
     def since_mark(self):
         return self.all()[self.mark:]
 
-    def step(self, action, expected, seconds=6):
-        """Runs action, waits until Orca has said each expected text and then
-        falls quiet; what it said meanwhile."""
+    def step(self, action, expected, seconds=20):
+        """Waits until Orca is done with what came before, runs action, waits
+        until Orca has said each expected text and then falls quiet; what it
+        said meanwhile. On a busy machine Orca may lag behind by seconds: the
+        waits are for what it does, bounded only against a hang."""
+        self.wait_idle()
         self.mark = len(self.all())
         action()
         wait_until(seconds, lambda: all(text in self.since_mark() for text in expected))
@@ -79,12 +100,16 @@ class Speech:
         self.mark += len(said)
         return said
 
-    def _quiet(self, seconds=0.6, limit=4):
+    def wait_idle(self, limit=20):
+        return wait_until(limit, self.idle)
+
+    def _quiet(self, seconds=0.6, limit=20):
+        """Waits until Orca is idle and has said nothing new for a while."""
         deadline = time.monotonic() + limit
         count, since = -1, time.monotonic()
         while time.monotonic() < deadline:
             now = len(self.since_mark())
-            if now != count:
+            if now != count or not self.idle():
                 count, since = now, time.monotonic()
             elif time.monotonic() - since >= seconds:
                 break
@@ -140,6 +165,9 @@ def start_reader(processes, scratch):
                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     if not check("Orca speaks", wait_until(30, lambda: READER_START in speech.all()),
                  "Orca never said it was on"):
+        return None
+    if not check("Orca listens", wait_until(30, lambda: speech.logged(READER_LISTENING)),
+                 "Orca never started its event loop"):
         return None
     return speech
 
@@ -197,12 +225,12 @@ def check_field_keys(tree, speech):
         return
     for key, span in FIELD_KEYS:
         speech.step(keys(key), [])
-        got = wait_until(3, lambda: selection_range(field) == span) and span
+        got = wait_until(10, lambda: selection_range(field) == span) and span
         check(f"{key} selects digits {span[0] + 1} to {span[1]}", got == span,
               f"selection {selection_range(field)}")
     speech.step(keys("alt+c"), [])
     check("Alt+C copies the whole field",
-          wait_until(3, lambda: clipboard() == "00000000000000ab"), f"clipboard {clipboard()!r}")
+          wait_until(10, lambda: clipboard() == "00000000000000ab"), f"clipboard {clipboard()!r}")
     expect_equal_text("the copy leaves the field as it was", "00000000000000ab", text_of(field))
 
 
@@ -221,7 +249,7 @@ def check_rejection(tree, speech):
     speech.step(keys("p"), [])
     decimal = tree.named(FIELD_NAMES[0], pyatspi.ROLE_TEXT)
     check("the context menu pasted",
-          wait_until(3, lambda: text_of(decimal) == "00000000000000ab"), repr(text_of(decimal)))
+          wait_until(10, lambda: text_of(decimal) == "00000000000000ab"), repr(text_of(decimal)))
     rejected = "The text is not a decimal number. The value is 0."
     said = speech.step(keys("Return"), [rejected])
     expect_heard("Enter on a text that is no number", said, [rejected])
@@ -230,7 +258,7 @@ def check_rejection(tree, speech):
 def check_panel(tree, speech):
     address = tree.named("byteloom.example.org", pyatspi.ROLE_LABEL)
     check("the web address is text", address is not None)
-    button = wait_until(15, lambda: (lambda node: node if showing(node) else None)(
+    button = wait_until(30, lambda: (lambda node: node if showing(node) else None)(
         tree.named(SHOW_PANEL, pyatspi.ROLE_PUSH_BUTTON)))
     if not check("the panel folds", button is not None):
         return
@@ -238,7 +266,7 @@ def check_panel(tree, speech):
     check("the folded panel's web address is not showing", not showing(address))
     speech.step(keys("alt+p"), [])
     check("Alt+P unfolds the panel",
-          wait_until(3, lambda: showing(tree.named("byteloom.example.org", pyatspi.ROLE_LABEL))))
+          wait_until(10, lambda: showing(tree.named("byteloom.example.org", pyatspi.ROLE_LABEL))))
 
 
 def run(program, processes, scratch):
@@ -251,7 +279,7 @@ def run(program, processes, scratch):
     if tree is None:
         return
     check("the window's first field is heard",
-          wait_until(10, lambda: "Decimal text." in speech.all()), f"Orca said {speech.all()}")
+          wait_until(30, lambda: "Decimal text." in speech.all()), f"Orca said {speech.all()}")
     check_fields_heard(speech)
     check_field_keys(tree, speech)
     check_rejection(tree, speech)

@@ -7,4 +7,4 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib/bus_walk.sh"
-run_bus_walk 80 "$here/screen_reader.py" "$1" xclip orca speech-dispatcher
+run_bus_walk 150 "$here/screen_reader.py" "$1" xclip orca speech-dispatcher
