@@ -50,10 +50,11 @@ constexpr std::size_t InsertableLength(std::size_t textLength, std::size_t selec
 std::optional<Edit> TypingEdit(const EditTarget& target, KeyCode key);
 
 // Characters a paste drops: control characters (NUL, tab, line breaks...), line
-// and paragraph separators, and the invisible format characters (direction
-// marks and overrides, zero-width spaces and joiners, byte-order marks...) that
-// would make a field show one text while it holds another. Also half of a
-// surrogate pair, which is no character at all.
+// and paragraph separators, the invisible format characters (direction marks
+// and overrides, zero-width spaces and joiners, byte-order marks...) and every
+// other default-ignorable code point (variation selectors, Hangul fillers,
+// tags...), which would make a field show one text while it holds another.
+// Also half of a surrogate pair, which is no character at all.
 bool IsDroppedFromPaste(char32_t code);
 
 // The characters among those dropped that part one copied value from the next:

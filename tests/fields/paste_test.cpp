@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <ios>
 #include <ostream>
 #include <string>
 
@@ -90,6 +91,9 @@ INSTANTIATE_TEST_SUITE_P(
         PasteCase{"RightToLeftOverrideDropped", 20, u"", 0, 0, u"\u202E12345678", u"12345678"},
         PasteCase{"ZeroWidthSpaceDropped", 20, u"", 0, 0, u"12\u200B34", u"1234"},
         PasteCase{"ByteOrderMarkDropped", 20, u"", 0, 0, u"\uFEFF42", u"42"},
+        PasteCase{"GraphemeJoinerInside", 20, u"", 0, 0, u"12\u034F34", u"1234"},
+        PasteCase{"VariationSelectorBehind", 20, u"", 0, 0, u"12\uFE0F", u"12"},
+        PasteCase{"SupplementVariationSelector", 20, u"", 0, 0, u"1\U000E01EF2", u"12"},
         PasteCase{"RightToLeftMarkDropped", 20, u"", 0, 0, u"4\u200F2", u"42"},
         PasteCase{"OnlyDroppedLeavesTheFieldAlone", 20, u"12", 0, 2, u"\r\n\u200B", u"12"},
         PasteCase{"DroppedTakeNoRoom", 4, u"", 0, 0, u"\u200B1\u200B2\u200B3\u200B4\u200B5", u"1234"},
@@ -184,6 +188,12 @@ INSTANTIATE_TEST_SUITE_P(
                       DroppedCase{"RightToLeftIsolate", 0x2067, true},
                       DroppedCase{"InterlinearAnnotation", 0xFFF9, true},
                       DroppedCase{"LanguageTag", 0xE0001, true}, DroppedCase{"TagLetter", 0xE0041, true},
+                      DroppedCase{"GraphemeJoiner", 0x034F, true},
+                      DroppedCase{"HangulFiller", 0x3164, true},
+                      DroppedCase{"VariationSelector16", 0xFE0F, true},
+                      DroppedCase{"CombiningAcute", 0x0301, false},
+                      DroppedCase{"VerticalComma", 0xFE10, false},
+                      DroppedCase{"PlaneFifteenPrivateUse", 0xF0000, false},
                       DroppedCase{"LowSurrogateAlone", 0xDC00, true},
                       DroppedCase{"Space", 0x20, false}, DroppedCase{"Tilde", 0x7E, false},
                       DroppedCase{"NoBreakSpace", 0xA0, false}, DroppedCase{"EAcute", 0xE9, false},
@@ -192,6 +202,30 @@ INSTANTIATE_TEST_SUITE_P(
                       DroppedCase{"Cjk", 0x4E2D, false}, DroppedCase{"FullwidthOne", 0xFF11, false},
                       DroppedCase{"Replacement", 0xFFFD, false}, DroppedCase{"Emoji", 0x1F600, false}),
     [](const auto& info) { return info.param.name; });
+
+// Unicode's default-ignorable code points (Default_Ignorable_Code_Point in
+// DerivedCoreProperties.txt, Unicode 15.1), listed here apart from the rule:
+// each may draw as nothing, so a paste keeps none of them.
+constexpr struct {
+  char32_t first, last;
+} kDefaultIgnorable[] = {
+    {0x00AD, 0x00AD}, {0x034F, 0x034F}, {0x061C, 0x061C}, {0x115F, 0x1160},
+    {0x17B4, 0x17B5}, {0x180B, 0x180D}, {0x180E, 0x180E}, {0x180F, 0x180F},
+    {0x200B, 0x200F}, {0x202A, 0x202E}, {0x2060, 0x2064}, {0x2065, 0x2065},
+    {0x2066, 0x206F}, {0x3164, 0x3164}, {0xFE00, 0xFE0F}, {0xFEFF, 0xFEFF},
+    {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFF8}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A},
+    {0xE0000, 0xE0000}, {0xE0001, 0xE0001}, {0xE0002, 0xE001F}, {0xE0020, 0xE007F},
+    {0xE0080, 0xE00FF}, {0xE0100, 0xE01EF}, {0xE01F0, 0xE0FFF},
+};
+
+TEST(DefaultIgnorableTest, EveryDefaultIgnorableCodePointIsDropped) {
+  for (const auto& range : kDefaultIgnorable) {
+    for (char32_t code = range.first; code <= range.last; ++code) {
+      EXPECT_TRUE(IsDroppedFromPaste(code)) << "U+" << std::hex << std::uppercase
+                                            << static_cast<unsigned long>(code);
+    }
+  }
+}
 
 struct Utf8Case {
   std::string name;
