@@ -36,15 +36,7 @@ trap 'exit 143' TERM
 start_group watchdog_pid bash -c "sleep 80; kill -TERM $$" </dev/null >/dev/null 2>&1
 load_layout "$layout_tool"
 
-mkdir -m 700 "$scratch/runtime"
-start_group program_pid env -u WAYLAND_DISPLAY -u QT_IM_MODULE -u XMODIFIERS \
-  QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark \
-  XDG_RUNTIME_DIR="$scratch/runtime" ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}" \
-  "$program" >"$scratch/program.log" 2>&1
-if ! find_window "$program_pid" '^Byteloom$' || ! wait_until 200 window_is_active; then
-  fail "start" "no active window titled Byteloom appeared"
-  exit 1
-fi
+start_program_window QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark || exit 1
 
 logo_left=$((comp_left[imgMain])) logo_top=$((comp_top[imgMain]))
 logo_size="${comp_width[imgMain]}x${comp_height[imgMain]}"

@@ -30,12 +30,7 @@ xvfb_start
 trap 'kill -CONT "$xvfb_window_manager_pid" 2>/dev/null; end_desktop_test $? xvfb_stop' EXIT
 load_layout "$layout_tool"
 
-mkdir -m 700 "$scratch/runtime"
-start_group program_pid env -u WAYLAND_DISPLAY -u QT_IM_MODULE -u XMODIFIERS \
-  QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$scratch/runtime" \
-  ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}" "$program" >"$scratch/program.log" 2>&1
-find_window "$program_pid" '^Byteloom$'
-wait_until 200 window_is_active
+start_program_window
 
 # Stops the window manager now and lets it go on after a while.
 hold_window_manager() {

@@ -71,14 +71,7 @@ if [[ -n $dock_side ]]; then
   pass "the dock reserves its strip: $(xprop -root _NET_WORKAREA)"
 fi
 
-mkdir -m 700 "$scratch/runtime"
-start_group program_pid env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" \
-  XDG_RUNTIME_DIR="$scratch/runtime" ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}" \
-  "$program" >"$scratch/program.log" 2>&1
-if ! find_window "$program_pid" '^Byteloom$'; then
-  fail "start" "waited 30 s; no window titled Byteloom appeared"
-  exit 1
-fi
+start_program_window QT_SCALE_FACTOR="$scale" || exit 1
 
 # read_window: reads the frame and the client area; false while the window
 # manager has not framed the window yet.

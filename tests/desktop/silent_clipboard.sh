@@ -26,12 +26,7 @@ xvfb_start
 trap 'end_desktop_test $? xvfb_stop' EXIT
 load_layout "$layout_tool"
 
-mkdir -m 700 "$scratch/runtime"
-start_group program_pid env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb \
-  XDG_RUNTIME_DIR="$scratch/runtime" ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}" \
-  "$program" >"$scratch/program.log" 2>&1
-find_window "$program_pid" '^Byteloom$'
-wait_until 100 window_is_active
+start_program_window
 
 for selection in clipboard primary; do
   paste_from_silent_owner "$owner" "$selection"

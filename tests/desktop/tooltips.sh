@@ -34,14 +34,7 @@ trap 'exit 143' TERM
 start_group watchdog_pid bash -c "sleep 130; kill -TERM $$" </dev/null >/dev/null 2>&1
 load_layout "$layout_tool"
 
-mkdir -m 700 "$scratch/runtime"
-start_group program_pid env -u WAYLAND_DISPLAY -u QT_IM_MODULE -u XMODIFIERS \
-  QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$scratch/runtime" LANGUAGE= LC_ALL= LANG=en_US.UTF-8 \
-  ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}" "$program" >"$scratch/program.log" 2>&1
-if ! find_window "$program_pid" '^Byteloom$' || ! wait_until 200 window_is_active; then
-  fail "start" "no active window titled Byteloom appeared"
-  exit 1
-fi
+start_program_window LANGUAGE= LC_ALL= LANG=en_US.UTF-8 || exit 1
 
 # Sets tooltip to the program's visible tooltip window, if one is shown.
 tooltip_shown() {

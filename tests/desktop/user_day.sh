@@ -72,23 +72,8 @@ trap 'exit 130' INT
 start_group watchdog_pid bash -c "sleep $overall_limit_s; kill -TERM $$" </dev/null >/dev/null 2>&1
 load_layout "$layout_tool"
 
-start_program() {
-  mkdir -m 700 "$scratch/runtime"
-  started_ms=$(date +%s%3N)
-  start_group program_pid env -u WAYLAND_DISPLAY -u QT_IM_MODULE -u XMODIFIERS \
-    QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$scratch/runtime" \
-    ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}" "$program" >"$scratch/program.log" 2>&1
-  if ! find_window "$program_pid" '^Byteloom$'; then
-    fail "start" "no window titled Byteloom appeared"
-    return 1
-  fi
-  if ! wait_until 200 window_is_active; then
-    fail "start" "the window did not become the active window within 10 s"
-    return 1
-  fi
-}
-
-start_program
+started_ms=$(date +%s%3N)
+start_program_window
 read_client_geometry
 start_group watcher_pid bash "$here/lib/fold_watch.sh" "$window" "$client_height" \
   "$started_ms" "$scratch/folded_after_ms" </dev/null
