@@ -6,13 +6,15 @@
 #
 # Without --dark the logo stands on a white ground, for light panels. The
 # 142 x 52 data/logo.png is the original JPEG logo decoded as it was (its
-# compression's traces included), so it is not redrawn; its version for
-# screens with a device pixel ratio of 2 was made with
+# compression's traces included), so it is not redrawn; its versions for
+# screens with a device pixel ratio of 2 and of 3 were made with
 #   bash data/make-logo.sh 2 data/logo@2x.png
+#   bash data/make-logo.sh 3 data/logo@3x.png
 # With --dark the ground is transparent, so the panel shows through, and the
 # name and the line of forms are light enough to read on dark panels:
 #   bash data/make-logo.sh --dark 1 data/logo-dark.png
 #   bash data/make-logo.sh --dark 2 data/logo-dark@2x.png
+#   bash data/make-logo.sh --dark 3 data/logo-dark@3x.png
 # Places and font sizes are given at scale 1 and multiplied.
 set -euo pipefail
 usage='usage: make-logo.sh [--dark] SCALE OUT.png'

@@ -11,7 +11,7 @@
 #include "form_fixture.h"
 #include "look/picture_loading.h"
 #include "look/readable_colour.h"
-#include "look/twice_size_pictures.h"
+#include "look/larger_pictures.h"
 
 using byteloom::ContrastRatio;
 using byteloom::kReadableContrast;
@@ -55,7 +55,7 @@ QRect Scaled(const QRect& rect, qreal ratio) {
 // The picture as it shows on `ground` on a screen of this ratio.
 QImage OnGround(const QString& path, const QColor& ground, qreal ratio) {
   const QImage picture =
-      byteloom::LoadPicture(ratio > 1 ? byteloom::TwiceSizePath(path) : path).toImage();
+      byteloom::LoadPicture(byteloom::SourcePicturePath(path, ratio)).toImage();
   QImage shown(picture.size(), QImage::Format_ARGB32);
   // The reader gives a picture named "@2x" a ratio of 2: drawn pixel for pixel.
   shown.setDevicePixelRatio(picture.devicePixelRatio());

@@ -1,11 +1,12 @@
 // The logo and the window icon on screens of any device pixel ratio: drawn
-// from the picture at twice the size above a ratio of 1, unchanged at 1. Run
-// once as is and once under QT_SCALE_FACTOR=2 (see CMakeLists.txt).
+// from a larger picture above a ratio of 1 (the logo's at three times the size
+// above 2), unchanged at 1. Run as is and under QT_SCALE_FACTOR=2 and 3 (see
+// CMakeLists.txt).
 #include <QIcon>
 #include <QImage>
 
 #include "form_fixture.h"
-#include "look/twice_size_pictures.h"
+#include "look/larger_pictures.h"
 #include "look/picture_loading.h"
 
 using byteloom::testing::FormFixture;
@@ -17,9 +18,11 @@ const QString kIcon = QStringLiteral(":/byteloom/icons/byteloom-32.png");
 
 QImage Comparable(const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32); }
 
-// The picture a screen of this ratio should get its pixels from.
-QImage SourceFor(const QString& path, qreal ratio) {
-  return Comparable(byteloom::LoadPicture(ratio > 1 ? byteloom::TwiceSizePath(path) : path).toImage());
+QImage Picture(const QString& path) { return Comparable(byteloom::LoadPicture(path).toImage()); }
+
+// The picture a screen of a whole ratio gets its pixels from.
+QImage SourceFor(const QString& path, int ratio) {
+  return Picture(ratio > 1 ? byteloom::LargerPicturePath(path, ratio) : path);
 }
 
 }  // namespace
@@ -34,8 +37,11 @@ class TestPictureSizes : public QObject {
   void windowHasTheScreensRatio();
   void logoIsDrawnFromTheSourceForTheRatio();
   void windowIconHasBothSizes();
-  void twiceSizePictureIsTwiceTheSize_data();
-  void twiceSizePictureIsTwiceTheSize();
+  void sourceForTheRatio_data();
+  void sourceForTheRatio();
+  void largerPictureIsTheSameDesign_data();
+  void largerPictureIsTheSameDesign();
+  void inBetweenRatioScalesDownTheLargerPicture_data();
   void inBetweenRatioScalesDownTheLargerPicture();
 
  private:
@@ -43,7 +49,7 @@ class TestPictureSizes : public QObject {
 };
 
 void TestPictureSizes::windowHasTheScreensRatio() {
-  // QT_SCALE_FACTOR is how this test is run at ratio 2; without it, ratio 1.
+  // QT_SCALE_FACTOR is how this test is run at ratios 2 and 3; without it, ratio 1.
   const qreal expected = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
   QCOMPARE(form_->devicePixelRatioF(), expected);
 }
@@ -56,7 +62,7 @@ void TestPictureSizes::logoIsDrawnFromTheSourceForTheRatio() {
   // What the window draws where the logo lies, pixel for pixel.
   const QImage drawn = Comparable(form_->imgMain->grab().toImage());
   QCOMPARE(drawn.size(), QSize(142, 52) * ratio);
-  QVERIFY(drawn == SourceFor(kLogo, ratio));
+  QVERIFY(drawn == SourceFor(kLogo, qRound(ratio)));
 }
 
 void TestPictureSizes::windowIconHasBothSizes() {
@@ -69,25 +75,54 @@ void TestPictureSizes::windowIconHasBothSizes() {
   }
 }
 
-void TestPictureSizes::twiceSizePictureIsTwiceTheSize_data() {
+void TestPictureSizes::sourceForTheRatio_data() {
   QTest::addColumn<QString>("path");
-  QTest::newRow("logo") << kLogo;
-  QTest::newRow("window icon") << kIcon;
+  QTest::addColumn<qreal>("ratio");
+  QTest::addColumn<QString>("source");
+  const QString logo2 = QStringLiteral(":/byteloom/logo@2x.png");
+  const QString logo3 = QStringLiteral(":/byteloom/logo@3x.png");
+  const QString icon2 = QStringLiteral(":/byteloom/icons/byteloom-32@2x.png");
+  QTest::newRow("logo at 1") << kLogo << 1.0 << kLogo;
+  QTest::newRow("logo at 1.25") << kLogo << 1.25 << logo2;
+  QTest::newRow("logo at 2") << kLogo << 2.0 << logo2;
+  QTest::newRow("logo at 2.25") << kLogo << 2.25 << logo3;
+  QTest::newRow("logo at 3") << kLogo << 3.0 << logo3;
+  QTest::newRow("logo at 4: the largest there is") << kLogo << 4.0 << logo3;
+  QTest::newRow("dark logo at 2.5") << QStringLiteral(":/byteloom/logo-dark.png") << 2.5
+                                    << QStringLiteral(":/byteloom/logo-dark@3x.png");
+  QTest::newRow("icon at 1") << kIcon << 1.0 << kIcon;
+  QTest::newRow("icon at 3: no picture at three times") << kIcon << 3.0 << icon2;
 }
 
-void TestPictureSizes::twiceSizePictureIsTwiceTheSize() {
+void TestPictureSizes::sourceForTheRatio() {
   QFETCH(QString, path);
+  QFETCH(qreal, ratio);
+  QFETCH(QString, source);
+  QCOMPARE(byteloom::SourcePicturePath(path, ratio), source);
+}
+
+void TestPictureSizes::largerPictureIsTheSameDesign_data() {
+  QTest::addColumn<QString>("path");
+  QTest::addColumn<int>("scale");
+  QTest::newRow("logo at 2") << kLogo << 2;
+  QTest::newRow("logo at 3") << kLogo << 3;
+  QTest::newRow("window icon at 2") << kIcon << 2;
+}
+
+void TestPictureSizes::largerPictureIsTheSameDesign() {
+  QFETCH(QString, path);
+  QFETCH(int, scale);
   const QImage normal = SourceFor(path, 1);
-  const QImage twice = SourceFor(path, 2);
+  const QImage larger = SourceFor(path, scale);
   QVERIFY(!normal.isNull());
-  QCOMPARE(twice.size(), normal.size() * 2);
-  // The same design: halved, the larger picture is close to the smaller one.
-  const QImage halved = twice.scaled(normal.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  QCOMPARE(larger.size(), normal.size() * scale);
+  // The same design: brought down to size, the larger picture is close to the smaller one.
+  const QImage reduced = larger.scaled(normal.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   qint64 difference = 0;
   for (int y = 0; y < normal.height(); ++y) {
     for (int x = 0; x < normal.width(); ++x) {
       const QColor a = normal.pixelColor(x, y);
-      const QColor b = halved.pixelColor(x, y);
+      const QColor b = reduced.pixelColor(x, y);
       difference += qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue());
     }
   }
@@ -95,10 +130,19 @@ void TestPictureSizes::twiceSizePictureIsTwiceTheSize() {
   QVERIFY2(meanPerChannel < 16, qPrintable(QString::number(meanPerChannel)));
 }
 
+void TestPictureSizes::inBetweenRatioScalesDownTheLargerPicture_data() {
+  QTest::addColumn<qreal>("ratio");
+  QTest::addColumn<QSize>("pixels");
+  QTest::newRow("1.5") << 1.5 << QSize(213, 78);
+  QTest::newRow("2.5") << 2.5 << QSize(355, 130);
+}
+
 void TestPictureSizes::inBetweenRatioScalesDownTheLargerPicture() {
-  const QPixmap logo = byteloom::LoadSharpPicture(kLogo, 1.5);
-  QCOMPARE(logo.devicePixelRatio(), 1.5);
-  QCOMPARE(logo.size(), QSize(213, 78));
+  QFETCH(qreal, ratio);
+  QFETCH(QSize, pixels);
+  const QPixmap logo = byteloom::LoadSharpPicture(kLogo, ratio);
+  QCOMPARE(logo.devicePixelRatio(), ratio);
+  QCOMPARE(logo.size(), pixels);
   QCOMPARE(logo.deviceIndependentSize(), QSizeF(142, 52));
 }
 

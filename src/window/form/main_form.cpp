@@ -11,7 +11,7 @@
 #include "form/screen_look.h"
 #include "layout/form_layout.h"
 #include "layout/layout_strings.h"
-#include "look/twice_size_pictures.h"
+#include "look/larger_pictures.h"
 #include "placement/window_placer.h"
 
 TfrmMain* frmMain = nullptr;

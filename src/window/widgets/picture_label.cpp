@@ -2,7 +2,7 @@
 
 #include <QEvent>
 
-#include "look/twice_size_pictures.h"
+#include "look/larger_pictures.h"
 
 namespace byteloom {
 
