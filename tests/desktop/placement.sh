@@ -8,6 +8,10 @@
 #   scale-2        a 1280x1024 screen at QT_SCALE_FACTOR=2: likewise
 #   fold-scale-1.5 a 1280x1024 screen at QT_SCALE_FACTOR=1.5: the fold and
 #                  the panel button change the height only
+#   scale-2.5, scale-3 a 1920x1080 screen at QT_SCALE_FACTOR=2.5 or 3, where
+#                  the title bar must be counted and the side edges round to
+#                  nothing: the whole frame moved just onto it
+#   scale-3-qhd    a 2560x1440 screen at QT_SCALE_FACTOR=3: likewise
 #   dock-right     a 1280x1024 screen with a 500 px dock along its right edge
 #                  (DOCK_WINDOW makes it), over the window's place: the whole
 #                  frame moved just clear of the dock
@@ -30,10 +34,14 @@ case $case_name in
   small-screen) screen_width=800 screen_height=600 scale=1 ;;
   scale-2) screen_width=1280 screen_height=1024 scale=2 ;;
   fold-scale-1.5) screen_width=1280 screen_height=1024 scale=1.5 ;;
+  scale-2.5) screen_width=1920 screen_height=1080 scale=2.5 ;;
+  scale-3) screen_width=1920 screen_height=1080 scale=3 ;;
+  scale-3-qhd) screen_width=2560 screen_height=1440 scale=3 ;;
   dock-right) screen_width=1280 screen_height=1024 scale=1 dock_side=right dock_size=500 ;;
   dock-top) screen_width=1280 screen_height=1024 scale=1 dock_side=top dock_size=400 ;;
   *)
-    echo "usage: $0 PROGRAM LAYOUT_POINTS small-screen|scale-2|fold-scale-1.5|dock-right|dock-top" \
+    echo "usage: $0 PROGRAM LAYOUT_POINTS" \
+      "small-screen|scale-2|fold-scale-1.5|scale-2.5|scale-3|scale-3-qhd|dock-right|dock-top" \
       "[DOCK_WINDOW]" >&2
     exit 2
     ;;
@@ -100,6 +108,10 @@ judge_frame() {
   local bottom=$((client_y + client_height + frame_bottom))
   local slack wanted_left wanted_top
   slack=$(native 1)
+  # Above a scale of 2 a frame edge of one device pixel rounds to no logical
+  # pixel; the program counts each such edge as a whole one, so the frame may
+  # stop a logical pixel further in on either side.
+  awk -v s="$scale" 'BEGIN { exit !(s > 2) }' && slack=$(native 2)
   wanted_left=$(native "$layout_left")
   wanted_top=$(native "$layout_top")
   frame_box="($left,$top)-($right,$bottom)"

@@ -25,9 +25,11 @@ class TestPlacement : public QObject {
 void TestPlacement::frameMovedJustOntoTheScreen() {
   const QRect available = form_->screen()->availableGeometry();
   QCOMPARE(available.size(), QSize(800, 600));
+  QVERIFY2(form_->frameGeometry().size() != form_->size(),
+           "the platform draws no frame: nothing to check");
+  // The platform reports the frame's new place through its event queue.
+  QTRY_VERIFY(available.contains(form_->frameGeometry()));
   const QRect frame = form_->frameGeometry();
-  QVERIFY2(frame.size() != form_->size(), "the platform draws no frame: nothing to check");
-  QVERIFY(available.contains(frame));
   QCOMPARE(frame.right(), available.right());
   QCOMPARE(frame.top(), 286);
 }

@@ -68,5 +68,29 @@ INSTANTIATE_TEST_SUITE_P(Screens, PlaceWindowTest, testing::ValuesIn(PlacementCa
                            return info.param.name;
                          });
 
+struct EdgesCase {
+  std::string name;
+  FrameEdges given;
+  FrameEdges counted;
+  friend void PrintTo(const EdgesCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class CountedFrameEdgesTest : public testing::TestWithParam<EdgesCase> {};
+
+TEST_P(CountedFrameEdgesTest, CountsEveryEdgeOfAFrame) {
+  EXPECT_EQ(CountedFrameEdges(GetParam().given), GetParam().counted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, CountedFrameEdgesTest,
+    testing::Values(
+        // Openbox's frame: 1 px at the sides and below, a 20 px title bar.
+        EdgesCase{"ScaleOneAsGiven", {1, 20, 1, 1}, {1, 20, 1, 1}},
+        EdgesCase{"ScaleTwoAsGiven", {1, 10, 1, 1}, {1, 10, 1, 1}},
+        EdgesCase{"ScaleTwoAndAHalfThinEdgesCountOne", {0, 8, 0, 0}, {1, 8, 1, 1}},
+        EdgesCase{"ScaleThreeThinEdgesCountOne", {0, 7, 0, 0}, {1, 7, 1, 1}},
+        EdgesCase{"NoFrameStaysWithout", {0, 0, 0, 0}, {0, 0, 0, 0}}),
+    [](const testing::TestParamInfo<EdgesCase>& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace byteloom

@@ -12,6 +12,12 @@ int PlaceAlong(int wanted, int length, int areaStart, int areaLength) {
 
 }  // namespace
 
+FrameEdges CountedFrameEdges(FrameEdges edges) {
+  if (edges == FrameEdges{0, 0, 0, 0}) return edges;
+  const auto counted = [](int edge) { return std::max(edge, 1); };
+  return {counted(edges.left), counted(edges.top), counted(edges.right), counted(edges.bottom)};
+}
+
 ScreenPoint PlaceWindow(ScreenPoint wanted, int frameWidth, int frameHeight,
                         std::span<const ScreenAreas> screens) {
   if (screens.empty()) return wanted;

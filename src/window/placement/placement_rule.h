@@ -24,6 +24,20 @@ struct ScreenAreas {
   ScreenRect available;  // free of panels and docks
 };
 
+// The widths of a frame's four edges around the client area, in the logical
+// pixels the toolkit gives them.
+struct FrameEdges {
+  int left, top, right, bottom;
+  friend bool operator==(const FrameEdges&, const FrameEdges&) = default;
+};
+
+// The frame's edges as placement counts them. The toolkit rounds each edge to
+// whole logical pixels, so on a screen scaled by more than two an edge one
+// device pixel wide rounds to nothing, yet still takes that pixel of the
+// screen: in a frame that has any edge at all, an edge of 0 counts as 1. A
+// window without a frame has none.
+FrameEdges CountedFrameEdges(FrameEdges edges);
+
 // The outer top-left corner for a window whose frame is `frameWidth` x
 // `frameHeight` and which would like its corner at `wanted`. `screens` lists
 // the primary screen first; the window belongs to the screen that holds

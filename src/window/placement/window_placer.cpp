@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <vector>
 
@@ -63,10 +64,17 @@ bool WindowPlacer::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void WindowPlacer::Place() {
-  const QSize frame = window_.size().grownBy(placedWith_);
+  const FrameEdges edges = CountedFrameEdges(
+      {placedWith_.left(), placedWith_.top(), placedWith_.right(), placedWith_.bottom()});
+  const QSize frame =
+      window_.size().grownBy(QMargins(edges.left, edges.top, edges.right, edges.bottom));
   const std::vector<ScreenAreas> screens = Screens();
   const ScreenPoint corner =
       PlaceWindow({wanted_.x(), wanted_.y()}, frame.width(), frame.height(), screens);
+  // The window's handle reads the frame it was just given before the move:
+  // where it has not yet, the toolkit hands the window manager the client's
+  // place for the frame's, and the window lands a title bar too low.
+  if (const QWindow* handle = window_.windowHandle()) handle->frameMargins();
   window_.move(corner.x, corner.y);
 }
 
