@@ -12,6 +12,7 @@
 #                  the title bar must be counted and the side edges round to
 #                  nothing: the whole frame moved just onto it
 #   scale-3-qhd    a 2560x1440 screen at QT_SCALE_FACTOR=3: likewise
+#   scale-1.5-hd   a 1366x768 screen at QT_SCALE_FACTOR=1.5: likewise
 #   dock-right     a 1280x1024 screen with a 500 px dock along its right edge
 #                  (DOCK_WINDOW makes it), over the window's place: the whole
 #                  frame moved just clear of the dock
@@ -37,11 +38,12 @@ case $case_name in
   scale-2.5) screen_width=1920 screen_height=1080 scale=2.5 ;;
   scale-3) screen_width=1920 screen_height=1080 scale=3 ;;
   scale-3-qhd) screen_width=2560 screen_height=1440 scale=3 ;;
+  scale-1.5-hd) screen_width=1366 screen_height=768 scale=1.5 ;;
   dock-right) screen_width=1280 screen_height=1024 scale=1 dock_side=right dock_size=500 ;;
   dock-top) screen_width=1280 screen_height=1024 scale=1 dock_side=top dock_size=400 ;;
   *)
     echo "usage: $0 PROGRAM LAYOUT_POINTS" \
-      "small-screen|scale-2|fold-scale-1.5|scale-2.5|scale-3|scale-3-qhd|dock-right|dock-top" \
+      "small-screen|scale-2|fold-scale-1.5|scale-2.5|scale-3|scale-3-qhd|scale-1.5-hd|dock-right|dock-top" \
       "[DOCK_WINDOW]" >&2
     exit 2
     ;;
