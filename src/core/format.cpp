@@ -21,15 +21,8 @@ constexpr std::array<char, 200> kDigitPairs = [] {
 constexpr char kHexDigits[] = "0123456789ABCDEF";
 constexpr int kMaxHexPadding = 32;
 
-}  // namespace
-
-std::string FormatDecimal64(std::int64_t value) {
-  // Magnitude in unsigned arithmetic: the most negative value has no signed one.
-  const std::uint64_t pattern = static_cast<std::uint64_t>(value);
-  std::uint64_t magnitude = value < 0 ? 0 - pattern : pattern;
-
-  std::array<char, 20> buffer;  // "-" and 19 digits at most
-  char* const end = buffer.data() + buffer.size();
+// The digits of `magnitude` written backwards from `end`; returns where they start.
+char* WriteDigitsBefore(char* end, std::uint64_t magnitude) {
   char* out = end;
   while (magnitude >= 100) {
     const auto pair = static_cast<std::size_t>(magnitude % 100) * 2;
@@ -44,8 +37,27 @@ std::string FormatDecimal64(std::int64_t value) {
   } else {
     *--out = static_cast<char>('0' + magnitude);
   }
+  return out;
+}
+
+}  // namespace
+
+std::string FormatDecimal64(std::int64_t value) {
+  // Magnitude in unsigned arithmetic: the most negative value has no signed one.
+  const std::uint64_t pattern = static_cast<std::uint64_t>(value);
+  const std::uint64_t magnitude = value < 0 ? 0 - pattern : pattern;
+
+  std::array<char, 20> buffer;  // "-" and 19 digits at most
+  char* const end = buffer.data() + buffer.size();
+  char* out = WriteDigitsBefore(end, magnitude);
   if (value < 0) *--out = '-';
   return std::string(out, end);
+}
+
+std::string FormatUnsigned64(std::uint64_t value) {
+  std::array<char, 20> buffer;  // 20 digits at most
+  char* const end = buffer.data() + buffer.size();
+  return std::string(WriteDigitsBefore(end, value), end);
 }
 
 std::string FormatHex64(std::int64_t value, int digits) {
