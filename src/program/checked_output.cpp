@@ -25,12 +25,8 @@ void ReportFailedOutput() {
   // A failed write leaves its bytes in the buffer, so this flush fails again
   // and names the cause; the error flag covers a buffer the stream let go.
   const bool failed = std::fflush(stdout) != 0 || std::ferror(stdout) != 0;
-  if (!failed) return;
-  const int cause = errno;
-  std::fprintf(stderr, "%s%s%s\n", failureWords, cause != 0 ? ": " : "",
-               cause != 0 ? std::strerror(cause) : "");
   // exit() is already under way; only _Exit can still change its status.
-  std::_Exit(kOutputFailed);
+  if (failed) EndWithFailedOutput(errno);
 }
 
 // A closed standard output would hand its number to the next descriptor that
@@ -45,6 +41,12 @@ void HoldClosedOutput() {
 }
 
 }  // namespace
+
+[[noreturn]] void EndWithFailedOutput(int cause) {
+  std::fprintf(stderr, "%s%s%s\n", failureWords, cause != 0 ? ": " : "",
+               cause != 0 ? std::strerror(cause) : "");
+  std::_Exit(kOutputFailed);
+}
 
 void CheckOutputAtExit() {
   const QByteArray words =

@@ -128,6 +128,7 @@ int Print(Command command) {
     command.values.emplace_back(kStandardInput);
   }
   const PrintRun run = PrintValues(command, STDIN_FILENO, stdout, &SayRejection);
+  if (run.writeFailed) EndWithFailedOutput(run.writeError);
   if (run.readError != 0) {
     SayLine(QStringLiteral("byteloom: ") +
             Said(QT_TRANSLATE_NOOP("CommandLine", "standard input could not be read: %1"))

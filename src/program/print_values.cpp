@@ -1,5 +1,7 @@
 #include "print_values.h"
 
+#include <cerrno>
+
 #include "line_reader.h"
 
 namespace byteloom {
@@ -24,12 +26,24 @@ class Printer {
       report_(lineNumber, *printed.rejection);
     }
     std::fwrite(printed.output.data(), 1, printed.output.size(), out_);
-    return std::ferror(out_) == 0;
+    return !CheckOutput();
+  }
+
+  // Whether the output has failed; notes the cause as it happens.
+  bool CheckOutput() {
+    if (!run_.writeFailed && std::ferror(out_) != 0) {
+      run_.writeFailed = true;
+      run_.writeError = errno;
+    }
+    return run_.writeFailed;
   }
 
   bool PrintLines(int input) {
-    bool failed = false;
-    LineReader lines(input, kLongestLine, [&] { failed = std::fflush(out_) != 0 || failed; });
+    LineReader lines(input, kLongestLine, [&] {
+      errno = 0;
+      std::fflush(out_);
+      CheckOutput();
+    });
     std::size_t lineNumber = 0;
     while (const std::optional<LineReader::Line> line = lines.Next()) {
       ++lineNumber;
@@ -37,10 +51,10 @@ class Printer {
       const PrintedForms printed = line->tooLong
                                        ? RejectLongLine(line->text.substr(0, kQuotedStart), settings_)
                                        : PrintForms(line->text, settings_);
-      if (!Print(printed, lineNumber) || failed) return false;
+      if (!Print(printed, lineNumber) || run_.writeFailed) return false;
     }
     if (lines.ReadError() != 0) run_.readError = lines.ReadError();
-    return !failed;
+    return !run_.writeFailed;
   }
 
   PrintRun Run(const Command& command, int input) {

@@ -16,7 +16,9 @@ using RejectionReport = std::function<void(std::size_t lineNumber, const Rejecti
 
 struct PrintRun {
   bool anyRejected = false;
-  int readError = 0;  // the errno of a failed read of the input, or 0
+  int readError = 0;   // the errno of a failed read of the input, or 0
+  bool writeFailed = false;
+  int writeError = 0;  // the errno as the output failed
 };
 
 // Prints to `out`; reads "-" from `input`. Output is flushed before each read
