@@ -42,38 +42,56 @@ char* WriteDigitsBefore(char* end, std::uint64_t magnitude) {
 
 }  // namespace
 
-std::string FormatDecimal64(std::int64_t value) {
+void AppendDecimal64(std::string& out, std::int64_t value) {
   // Magnitude in unsigned arithmetic: the most negative value has no signed one.
   const std::uint64_t pattern = static_cast<std::uint64_t>(value);
   const std::uint64_t magnitude = value < 0 ? 0 - pattern : pattern;
 
   std::array<char, 20> buffer;  // "-" and 19 digits at most
   char* const end = buffer.data() + buffer.size();
-  char* out = WriteDigitsBefore(end, magnitude);
-  if (value < 0) *--out = '-';
-  return std::string(out, end);
+  char* first = WriteDigitsBefore(end, magnitude);
+  if (value < 0) *--first = '-';
+  out.append(first, end);
 }
 
-std::string FormatUnsigned64(std::uint64_t value) {
+void AppendUnsigned64(std::string& out, std::uint64_t value) {
   std::array<char, 20> buffer;  // 20 digits at most
   char* const end = buffer.data() + buffer.size();
-  return std::string(WriteDigitsBefore(end, value), end);
+  out.append(WriteDigitsBefore(end, value), end);
 }
 
-std::string FormatHex64(std::int64_t value, int digits) {
+void AppendHex64(std::string& out, std::int64_t value, int digits) {
   std::uint64_t pattern = static_cast<std::uint64_t>(value);
   const int padding = (digits < 0 || digits > kMaxHexPadding) ? 0 : digits;
 
   std::array<char, kMaxHexPadding> buffer;
   buffer.fill('0');
   char* const end = buffer.data() + buffer.size();
-  char* out = end;
+  char* first = end;
   do {
-    *--out = kHexDigits[pattern & 0xF];
+    *--first = kHexDigits[pattern & 0xF];
     pattern >>= 4;
   } while (pattern != 0);
-  const std::ptrdiff_t length = std::max<std::ptrdiff_t>(end - out, padding);
-  return std::string(end - length, end);
+  const std::ptrdiff_t length = std::max<std::ptrdiff_t>(end - first, padding);
+  out.append(end - length, end);
+}
+
+std::string FormatDecimal64(std::int64_t value) {
+  std::string text;
+  AppendDecimal64(text, value);
+  return text;
+}
+
+std::string FormatUnsigned64(std::uint64_t value) {
+  std::string text;
+  AppendUnsigned64(text, value);
+  return text;
+}
+
+std::string FormatHex64(std::int64_t value, int digits) {
+  std::string text;
+  AppendHex64(text, value, digits);
+  return text;
 }
 
 }  // namespace byteloom

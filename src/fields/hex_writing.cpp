@@ -30,16 +30,25 @@ constexpr ByteSpelling Spelling(HexStyle style) {
 }  // namespace
 
 std::string StyledHex(std::string_view digits, HexStyle style) {
-  if (style == HexStyle::Plain) return std::string(digits);
-  if (style == HexStyle::Prefixed) return "0x" + std::string(digits);
+  std::string out;
+  AppendStyledHex(out, digits, style);
+  return out;
+}
+
+void AppendStyledHex(std::string& out, std::string_view digits, HexStyle style) {
+  if (style == HexStyle::Prefixed) out += "0x";
+  if (style == HexStyle::Plain || style == HexStyle::Prefixed) {
+    out += digits;
+    return;
+  }
   const ByteSpelling spelling = Spelling(style);
-  std::string out(spelling.before);
+  out += spelling.before;
   for (std::size_t at = 0; at < digits.size(); at += 2) {
     if (at != 0) out += spelling.between;
     out += spelling.eachByte;
     out += digits.substr(at, 2);
   }
-  return out += spelling.after;
+  out += spelling.after;
 }
 
 }  // namespace byteloom

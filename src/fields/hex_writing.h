@@ -16,5 +16,7 @@ enum class HexStyle {
 
 // `digits`, a field's 16 digits, in `style`; its bytes in the order they come.
 std::string StyledHex(std::string_view digits, HexStyle style);
+// The same, appended to `out`.
+void AppendStyledHex(std::string& out, std::string_view digits, HexStyle style);
 
 }  // namespace byteloom

@@ -64,16 +64,22 @@ std::optional<std::int64_t> HexFieldValue(FieldRole role, std::string_view widen
 FieldText ShownForm(FieldRole role, std::int64_t value) { return Widen(ShownAscii(role, value)); }
 
 std::string ShownAscii(FieldRole role, std::int64_t value) {
+  std::string text;
+  AppendShownAscii(text, role, value);
+  return text;
+}
+
+void AppendShownAscii(std::string& out, FieldRole role, std::int64_t value) {
   constexpr int kDigits = static_cast<int>(kHexDigitCount);
   switch (role) {
     case FieldRole::HexBigEndian:
-      return FormatHex64(value, kDigits);
+      return AppendHex64(out, value, kDigits);
     case FieldRole::HexLittleEndian:
-      return FormatHex64(ReverseByteOrder(value), kDigits);
+      return AppendHex64(out, ReverseByteOrder(value), kDigits);
     case FieldRole::Decimal:
       break;
   }
-  return FormatDecimal64(value);
+  AppendDecimal64(out, value);
 }
 
 void Commit(FieldRole role, const EntryFields& fields, std::int64_t& currentValue) {

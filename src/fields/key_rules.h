@@ -46,8 +46,9 @@ std::optional<std::int64_t> HexFieldValue(FieldRole role, std::string_view widen
 
 // The text the program writes into the field for a value.
 FieldText ShownForm(FieldRole role, std::int64_t value);
-// The same text in ASCII.
+// The same text in ASCII, returned or appended to `out`.
 std::string ShownAscii(FieldRole role, std::int64_t value);
+void AppendShownAscii(std::string& out, FieldRole role, std::int64_t value);
 
 struct KeyRuleTarget {
   EntryFields fields;

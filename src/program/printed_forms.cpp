@@ -153,21 +153,32 @@ std::optional<Rejection> ReadValue(std::string_view text, const PrintSettings& s
   return Rejection{IsWrittenAsANumber(text) ? kOutOfRange : kNotANumber, Quoted(text)};
 }
 
-std::string FormText(FieldRole role, std::uint64_t bits, const PrintSettings& settings) {
+void AppendForm(std::string& out, FieldRole role, std::uint64_t bits, const PrintSettings& settings) {
   const auto value = static_cast<std::int64_t>(bits);
-  if (role != FieldRole::Decimal) return StyledHex(ShownAscii(role, value), settings.style);
-  return settings.unsignedDecimal ? FormatUnsigned64(bits) : ShownAscii(role, value);
+  if (role == FieldRole::Decimal && settings.unsignedDecimal) return AppendUnsigned64(out, bits);
+  if (role == FieldRole::Decimal || settings.style == HexStyle::Plain) {
+    return AppendShownAscii(out, role, value);
+  }
+  AppendStyledHex(out, ShownAscii(role, value), settings.style);
+}
+
+std::string FormText(FieldRole role, std::uint64_t bits, const PrintSettings& settings) {
+  std::string text;
+  AppendForm(text, role, bits, settings);
+  return text;
+}
+
+void AppendRejectedJson(std::string& out, std::string_view input, const Rejection& rejection) {
+  out += "{\"input\":";
+  AppendJsonString(out, input);
+  out += ",\"error\":";
+  AppendJsonString(out, EnglishMessage(rejection));
+  out += "}\n";
 }
 
 PrintedForms Rejected(std::string_view input, Rejection rejection, const PrintSettings& settings) {
   std::string output;
-  if (settings.json) {
-    output = "{\"input\":";
-    AppendJsonString(output, input);
-    output += ",\"error\":";
-    AppendJsonString(output, EnglishMessage(rejection));
-    output += "}\n";
-  }
+  if (settings.json) AppendRejectedJson(output, input, rejection);
   return {2, output, std::move(rejection)};
 }
 
@@ -209,26 +220,38 @@ std::string EnglishMessage(const Rejection& rejection) {
                      {rejection.quoted, Substituted(rejection.reason, {rejection.detail})});
 }
 
-PrintedForms PrintForms(std::string_view text, const PrintSettings& settings) {
+std::optional<Rejection> AppendForms(std::string& out, std::string_view text,
+                                     const PrintSettings& settings) {
   std::uint64_t bits = 0;
-  if (std::optional<Rejection> rejection = ReadValue(text, settings, bits)) {
-    return Rejected(text, std::move(*rejection), settings);
+  std::optional<Rejection> rejection = ReadValue(text, settings, bits);
+  if (rejection) {
+    if (settings.json) AppendRejectedJson(out, text, *rejection);
+    return rejection;
   }
-  std::string output;
   if (!settings.json) {
-    for (const FieldRole role : settings.forms) output += FormText(role, bits, settings) + '\n';
-    return {0, output};
+    for (const FieldRole role : settings.forms) {
+      AppendForm(out, role, bits, settings);
+      out += '\n';
+    }
+    return std::nullopt;
   }
-  output = "{\"input\":";
-  AppendJsonString(output, text);
+  out += "{\"input\":";
+  AppendJsonString(out, text);
   for (const FieldRole role : settings.forms) {
-    output += ",\"";
-    output += FormName(role);
-    output += "\":";
-    AppendJsonString(output, FormText(role, bits, settings));
+    out += ",\"";
+    out += FormName(role);
+    out += "\":";
+    AppendJsonString(out, FormText(role, bits, settings));
   }
-  output += "}\n";
-  return {0, output};
+  out += "}\n";
+  return std::nullopt;
+}
+
+PrintedForms PrintForms(std::string_view text, const PrintSettings& settings) {
+  std::string output;
+  std::optional<Rejection> rejection = AppendForms(output, text, settings);
+  const int exitCode = rejection ? 2 : 0;
+  return {exitCode, std::move(output), std::move(rejection)};
 }
 
 PrintedForms RejectLongLine(std::string_view start, const PrintSettings& settings) {

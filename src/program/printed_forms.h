@@ -56,6 +56,9 @@ struct PrintedForms {
 // decimal is read exactly as the decimal field's commit reads it, so a
 // character beyond ASCII is rejected as in the field. Empty text is 0.
 PrintedForms PrintForms(std::string_view text, const PrintSettings& settings = {});
+// The same, the output appended to `out`: for many values into one buffer.
+std::optional<Rejection> AppendForms(std::string& out, std::string_view text,
+                                     const PrintSettings& settings);
 
 // A line longer than a line may be (kLongestLine), of which `start` is the
 // beginning: rejected unread.

@@ -35,6 +35,12 @@ std::string FormatUnsigned64(std::uint64_t value);
 // result is never cut.
 std::string FormatHex64(std::int64_t value, int digits);
 
+// The same three forms appended to `out`, for writers of many values that
+// reuse one buffer.
+void AppendDecimal64(std::string& out, std::int64_t value);
+void AppendUnsigned64(std::string& out, std::uint64_t value);
+void AppendHex64(std::string& out, std::int64_t value, int digits);
+
 // The value with its eight bytes in reverse order.
 std::int64_t ReverseByteOrder(std::int64_t value);
 
