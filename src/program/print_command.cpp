@@ -39,7 +39,7 @@ constexpr std::array kToolkitOptions{
     ToolkitOption{"reverse", false},     ToolkitOption{"widgetcount", false},
     ToolkitOption{"nograb", false},      ToolkitOption{"dograb", false},
     ToolkitOption{"sync", false},        ToolkitOption{"cmap", false},
-    ToolkitOption{"qmljsdebugger", true}};
+    ToolkitOption{"testability", false}, ToolkitOption{"qmljsdebugger", false}};
 
 std::optional<ToolkitOption> FindToolkitOption(std::string_view name) {
   for (const ToolkitOption& option : kToolkitOptions) {
