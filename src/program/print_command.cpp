@@ -48,10 +48,14 @@ std::optional<ToolkitOption> FindToolkitOption(std::string_view name) {
   return std::nullopt;
 }
 
+// A dash and then what may follow a minus sign in a number: a digit, a
+// hexadecimal prefix, or what makes the text no number (a sign, a space), so
+// that every text --print TEXT has ever read is still its value.
 bool IsValueWord(std::string_view word) {
   if (!word.starts_with('-') || word == kStandardInput) return true;
   const char second = word[1];
-  return (second >= '0' && second <= '9') || second == '$' || second == '+' || second == ' ';
+  return (second >= '0' && second <= '9') || second == '$' || second == 'x' || second == 'X' ||
+         second == '+' || second == ' ';
 }
 
 std::string ChoiceNames(std::span<const Choice> choices) {

@@ -30,9 +30,9 @@ inline constexpr std::string_view kStandardInput = "-";
 // Reads the arguments after the program's name. Options are written with one
 // dash or two (-print, --print), a value after "=" or as the next argument.
 // Beside --print, every word that is no option is a value to print; a word
-// starting with a dash is a value when a digit, "$", "+" or a space follows
-// the dash (a negative number), or when it is "-" alone, and after "--" every
-// word is one. Without --print the window opens, and the toolkit's own options
+// starting with a dash is a value when a digit, "$", "x", "X", "+" or a space
+// follows the dash (a negative number), or when it is "-" alone, and after
+// "--" every word is one. Without --print the window opens, and the toolkit's own options
 // (-platform NAME, -style NAME...) are let through for it.
 Command ReadCommand(std::span<const std::string_view> arguments);
 

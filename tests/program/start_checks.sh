@@ -123,6 +123,8 @@ command_line() {
       "$(lines 255 00000000000000FF FF00000000000000)")" '^byteloom: "12a" is not a decimal number$'
   run -- --print -- -5
   expect "--print -- before a negative number" 0 "$(forms -5 FFFFFFFFFFFFFFFB FBFFFFFFFFFFFFFF)" "^$"
+  run -- --print -x5
+  expect "--print a negative number with an x prefix" 0 "$(forms -5 FFFFFFFFFFFFFFFB FBFFFFFFFFFFFFFF)" "^$"
   run -- --print $'\xff12\xc3'
   expect "--print bytes that are not UTF-8" 2 "^$" '^byteloom: "\\xFF12\\xC3" is not a decimal number$'
   # Standard input: "-", or no value beside a pipe or a file. Blank lines are
