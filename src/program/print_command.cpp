@@ -75,12 +75,11 @@ class CommandReader {
     // --help and --version win wherever they stand, as they always have.
     for (const std::string_view word : arguments_) {
       if (word == "--") break;
+      if (IsValueWord(word)) continue;
       const std::string_view name = OptionName(word);
-      if (!IsValueWord(word) && (name == "help" || name == "h" || name == "?")) {
-        return {CommandKind::Help};
-      }
-      if (!IsValueWord(word) && name == "help-all") return {CommandKind::HelpAll};
-      if (!IsValueWord(word) && (name == "version" || name == "v")) return {CommandKind::Version};
+      if (name == "help" || name == "h" || name == "?") return {CommandKind::Help};
+      if (name == "help-all") return {CommandKind::HelpAll};
+      if (name == "version" || name == "v") return {CommandKind::Version};
     }
     printing_ = std::ranges::any_of(arguments_, [](std::string_view word) {
       return !IsValueWord(word) && OptionName(word) == "print";
@@ -99,7 +98,7 @@ class CommandReader {
   }
 
  private:
-  // "--from=be" -> "from"; "-print" -> "print".
+  // "--from=be" -> "from"; "-print" -> "print". Only for a word that is no value.
   static std::string_view OptionName(std::string_view word) {
     word.remove_prefix(word.starts_with("--") ? 2 : 1);
     return word.substr(0, word.find('='));

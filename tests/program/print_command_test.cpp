@@ -98,7 +98,7 @@ TEST_P(ReadCommandTest, TellsWhatIsAskedFor) {
   const Command command = ReadCommand(c.arguments);
   EXPECT_EQ(command.kind, c.kind);
   EXPECT_EQ(command.values, c.values);
-  EXPECT_EQ(command.message, c.message);
+  EXPECT_STREQ(command.message, c.message);
   EXPECT_EQ(command.arguments, c.messageArguments);
   if (c.kind != kPrint) return;
   EXPECT_EQ(command.settings.from, c.settings.from);
