@@ -176,12 +176,6 @@ void AppendRejectedJson(std::string& out, std::string_view input, const Rejectio
   out += "}\n";
 }
 
-PrintedForms Rejected(std::string_view input, Rejection rejection, const PrintSettings& settings) {
-  std::string output;
-  if (settings.json) AppendRejectedJson(output, input, rejection);
-  return {2, output, std::move(rejection)};
-}
-
 // `pattern` with each %N replaced by arguments[N - 1], in one pass, so that a
 // "%2" inside an argument stays as it is.
 std::string Substituted(std::string_view pattern, std::initializer_list<std::string_view> arguments) {
@@ -255,7 +249,10 @@ PrintedForms PrintForms(std::string_view text, const PrintSettings& settings) {
 }
 
 PrintedForms RejectLongLine(std::string_view start, const PrintSettings& settings) {
-  return Rejected(start, Rejection{kLineTooLong, Quoted(start)}, settings);
+  Rejection rejection{kLineTooLong, Quoted(start)};
+  std::string output;
+  if (settings.json) AppendRejectedJson(output, start, rejection);
+  return {2, std::move(output), std::move(rejection)};
 }
 
 }  // namespace byteloom

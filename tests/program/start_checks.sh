@@ -147,6 +147,11 @@ command_line() {
   input ""
   run -- --print -
   expect "--print - of an empty input" 0 "^$" "^$"
+  # A line beyond 1 MiB is rejected unread, and the next line is read as ever.
+  { head -c 1048600 /dev/zero | tr '\0' 7; printf '\n5\n'; } >"$scratch/in"
+  run -- --print --only dec
+  expect "--print a line beyond 1 MiB" 2 "^5$" \
+    '^byteloom: line 1: "7{40}\.\.\." is too long: a line holds at most 1048576 bytes$'
   from=/dev/null
   run -- --print --from hex 1
   expect "--print --from of another name" 2 "^$" "^byteloom: --from takes dec, be, le, not 'hex'${nl}${usage}$"
