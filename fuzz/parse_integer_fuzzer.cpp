@@ -2,13 +2,15 @@
 // also serve as a value and a digit count for the formatters.
 //
 // Checked: the parse agrees with a plain second reading of the rules; a
-// rejected text gives exactly the default passed in; an accepted value and an
+// rejected text gives exactly the default passed in; the unsigned reading
+// agrees with the signed one wherever both read a text; an accepted value and an
 // arbitrary one both come back from their decimal, big-endian and
 // little-endian forms; FormatHex64 pads to the digit count and never cuts.
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -47,6 +49,30 @@ void CheckParse(std::string_view text) {
   FUZZ_CHECK(byteloom::ParseInteger64(text, 0) == a, detail());
   // Nothing behind a NUL is read.
   FUZZ_CHECK(byteloom::ParseInteger64(std::string(text) + '\0' + "x-9", kDefaultA) == a, detail());
+}
+
+// The unsigned reading differs from the signed one only in the decimal range:
+// where both read a text they agree, and each reads alone only what lies
+// beyond the other's range.
+void CheckUnsignedParse(std::string_view text) {
+  const std::optional<std::int64_t> signedValue = byteloom::TryParseInteger64(text);
+  const std::optional<std::uint64_t> unsignedValue = byteloom::TryParseUnsigned64(text);
+  const auto detail = [&] {
+    return "text " + Escaped(text) + " gave " +
+           (signedValue ? std::to_string(*signedValue) : std::string("nothing")) + " / " +
+           (unsignedValue ? std::to_string(*unsignedValue) : std::string("nothing"));
+  };
+  if (signedValue && unsignedValue) {
+    FUZZ_CHECK(static_cast<std::uint64_t>(*signedValue) == *unsignedValue, detail());
+  } else if (unsignedValue) {
+    FUZZ_CHECK(*unsignedValue > static_cast<std::uint64_t>(INT64_MAX), detail());
+  } else if (signedValue) {
+    FUZZ_CHECK(*signedValue <= 0 && text.find('-') != std::string_view::npos, detail());
+  }
+  if (unsignedValue) {
+    const std::string written = byteloom::FormatUnsigned64(*unsignedValue);
+    FUZZ_CHECK(byteloom::TryParseUnsigned64(written) == unsignedValue, detail() + ", " + written);
+  }
 }
 
 bool IsUpperHex(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); }
@@ -128,6 +154,7 @@ T Load(const std::uint8_t* data, std::size_t size, std::size_t offset) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   CheckParse(text);
+  CheckUnsignedParse(text);
 
   const std::int64_t parsed = byteloom::ParseInteger64(text, kDefaultA);
   const int digits = Load<std::int32_t>(data, size, 8);

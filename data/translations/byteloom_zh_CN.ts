@@ -8,10 +8,6 @@
         <translation>以十进制、大端与小端十六进制表示的有符号 64 位整数</translation>
     </message>
     <message>
-        <source>Print the value of &lt;text&gt;, read as the decimal field reads it, in decimal, big-endian and little-endian hexadecimal, one a line, and open no window.</source>
-        <translation>按十进制字段的读法读取 &lt;text&gt;，以十进制、大端十六进制和小端十六进制各占一行打印其值，不打开窗口。</translation>
-    </message>
-    <message>
         <source>byteloom: no graphical display found (DISPLAY and WAYLAND_DISPLAY are unset).
 Start Byteloom from a desktop session, or under Xvfb.
 </source>
@@ -28,20 +24,8 @@ Start Byteloom from a desktop session, or under Xvfb.
 </translation>
     </message>
     <message>
-        <source>Usage: byteloom [--print TEXT | --help | --help-all | --version]</source>
-        <translation>用法：byteloom [--print TEXT | --help | --help-all | --version]</translation>
-    </message>
-    <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>多余的参数“%1”</translation>
-    </message>
-    <message>
-        <source>byteloom: %1 is not a decimal number</source>
-        <translation>byteloom: %1 不是十进制数</translation>
-    </message>
-    <message>
-        <source>byteloom: %1 is out of range: a decimal number lies from -9223372036854775808 to 9223372036854775807, a hexadecimal one has up to 16 digits</source>
-        <translation>byteloom: %1 超出范围：十进制数须在 -9223372036854775808 至 9223372036854775807 之间，十六进制数最多 16 位</translation>
     </message>
     <message>
         <source>Keys in the window, in a hexadecimal field:
@@ -59,6 +43,134 @@ in any field:
 在任意字段中：
   Alt+P           联系信息面板的按钮出现后，折叠或展开该面板
   Shift+Insert    粘贴；若屏幕阅读器占用了 Insert 键，请使用右键菜单（菜单键）中的“粘贴”</translation>
+    </message>
+    <message>
+        <source>byteloom: the output could not be written</source>
+        <translation>byteloom: 无法写入输出</translation>
+    </message>
+    <message>
+        <source>Print each value&apos;s decimal, big-endian and little-endian hexadecimal forms, one a line, and open no window. The values follow the option (or --print=VALUE); &quot;-&quot;, or no value with a pipe or file as standard input, reads one value a line from standard input. Values are read as the decimal field reads them: spaces, a sign, a $ or 0x prefix for hexadecimal. Put -- before a value that starts with a dash and a letter.</source>
+        <translation>打印每个值的十进制、大端十六进制和小端十六进制形式，各占一行，不打开窗口。值跟在选项之后（或写作 --print=VALUE）；“-”，或标准输入为管道或文件时不给值，则从标准输入每行读取一个值。值按十进制字段的读法读取：空格、符号、表示十六进制的 $ 或 0x 前缀。以短横线加字母开头的值，请在其前面加 --。</translation>
+    </message>
+    <message>
+        <source>Read the values in decimal (dec, the default), big-endian (be) or little-endian (le) hexadecimal. Hexadecimal may come with a 0x or $ prefix or an h suffix, as bytes parted by spaces, colons, commas, dashes or underscores (up to 8), as \x escapes or as a C array {0x34, 0x12}.</source>
+        <translation>按十进制（dec，默认）、大端（be）或小端（le）十六进制读取值。十六进制可带 0x 或 $ 前缀或 h 后缀，可写成以空格、冒号、逗号、短横线或下划线分隔的字节（最多 8 个）、\x 转义序列或 C 数组 {0x34, 0x12}。</translation>
+    </message>
+    <message>
+        <source>Read and print decimal as unsigned, from 0 to 18446744073709551615.</source>
+        <translation>将十进制按无符号数读取和打印，范围为 0 至 18446744073709551615。</translation>
+    </message>
+    <message>
+        <source>Print only this form; repeat it for more, printed in the order given.</source>
+        <translation>只打印此形式；重复此选项可打印多种，按给出的顺序打印。</translation>
+    </message>
+    <message>
+        <source>Write hexadecimal as plain digits (the default), with a 0x prefix, as bytes parted by spaces, as a C array or as \x escapes.</source>
+        <translation>十六进制写成纯数字（默认）、带 0x 前缀、以空格分隔的字节、C 数组或 \x 转义序列。</translation>
+    </message>
+    <message>
+        <source>Print one JSON object a value: &quot;input&quot; and the forms as strings, or &quot;error&quot; for a rejected value.</source>
+        <translation>每个值打印一个 JSON 对象：“input”及各形式（均为字符串），被拒绝的值则给出“error”。</translation>
+    </message>
+    <message>
+        <source>Usage: byteloom [--print [OPTION]... [VALUE | -]... | --help | --help-all | --version]</source>
+        <translation>用法：byteloom [--print [OPTION]... [VALUE | -]... | --help | --help-all | --version]</translation>
+    </message>
+    <message>
+        <source>line %1: </source>
+        <translation>第 %1 行：</translation>
+    </message>
+    <message>
+        <source>standard input could not be read: %1</source>
+        <translation>无法读取标准输入：%1</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>未知选项“%1”。</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>“%1”之后缺少值。</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>“%1”之后不应有值。</translation>
+    </message>
+    <message>
+        <source>--%1 takes %3, not &apos;%2&apos;</source>
+        <translation>--%1 只接受 %3，而不是“%2”</translation>
+    </message>
+    <message>
+        <source>--%1 shapes what --print prints: give --print too</source>
+        <translation>--%1 决定 --print 打印的内容：请同时给出 --print</translation>
+    </message>
+    <message>
+        <source>it has no digits</source>
+        <translation>其中没有数字</translation>
+    </message>
+    <message>
+        <source>%1 is not a hexadecimal digit</source>
+        <translation>%1 不是十六进制数字</translation>
+    </message>
+    <message>
+        <source>it has more than 16 digits</source>
+        <translation>其数字超过 16 位</translation>
+    </message>
+    <message>
+        <source>%1 does not make whole bytes (two digits a byte)</source>
+        <translation>%1 不能构成完整的字节（每字节两位数字）</translation>
+    </message>
+    <message>
+        <source>it has more than 8 bytes, the last from %1 on</source>
+        <translation>其字节超过 8 个，多出的从 %1 开始</translation>
+    </message>
+    <message>
+        <source>the separator %1 differs from the one before</source>
+        <translation>分隔符 %1 与前面的不同</translation>
+    </message>
+    <message>
+        <source>the separator %1 stands next to no byte</source>
+        <translation>分隔符 %1 旁边没有字节</translation>
+    </message>
+    <message>
+        <source>its C array has no closing }</source>
+        <translation>其 C 数组缺少结尾的 }</translation>
+    </message>
+    <message>
+        <source>the C array&apos;s element %1 does not start with 0x</source>
+        <translation>C 数组的元素 %1 不以 0x 开头</translation>
+    </message>
+    <message>
+        <source>the C array&apos;s elements are not parted by commas</source>
+        <translation>C 数组的元素没有用逗号分隔</translation>
+    </message>
+    <message>
+        <source>%1 is not a \x escape</source>
+        <translation>%1 不是 \x 转义序列</translation>
+    </message>
+    <message>
+        <source>%1 is not a decimal number</source>
+        <translation>%1 不是十进制数</translation>
+    </message>
+    <message>
+        <source>%1 is out of range: a decimal number lies from -9223372036854775808 to 9223372036854775807, a hexadecimal one has up to 16 digits</source>
+        <translation>%1 超出范围：十进制数须在 -9223372036854775808 至 9223372036854775807 之间，十六进制数最多 16 位</translation>
+    </message>
+    <message>
+        <source>%1 is out of range: an unsigned decimal number lies from 0 to 18446744073709551615, a hexadecimal one has up to 16 digits</source>
+        <translation>%1 超出范围：无符号十进制数须在 0 至 18446744073709551615 之间，十六进制数最多 16 位</translation>
+    </message>
+    <message>
+        <source>%1 is too long: a line holds at most 1048576 bytes</source>
+        <translation>%1 太长：一行最多 1048576 字节</translation>
+    </message>
+    <message>
+        <source>%1 is not big-endian hexadecimal: %2</source>
+        <translation>%1 不是大端十六进制：%2</translation>
+    </message>
+    <message>
+        <source>%1 is not little-endian hexadecimal: %2</source>
+        <translation>%1 不是小端十六进制：%2</translation>
     </message>
 </context>
 <context>

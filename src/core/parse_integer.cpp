@@ -28,6 +28,11 @@ constexpr std::size_t kMaxHexDigits = 16;
 // Any decimal with 20 significant digits is at least 10^19, beyond 2^63,
 // so 19 digits always fit the unsigned accumulator.
 constexpr std::size_t kMaxDecimalDigits = 19;
+// 2^64 - 1, the one unsigned decimal of 20 digits that the checks compare
+// against: 20 digits may exceed the accumulator, so they are compared as text.
+constexpr std::string_view kMaxUnsignedDigits = "18446744073709551615";
+
+enum class DecimalRange { Signed, Unsigned };
 
 std::uint8_t DigitValue(char c) { return kDigitValue[static_cast<unsigned char>(c)]; }
 
@@ -67,9 +72,11 @@ bool AccumulateDigits(std::string_view digits, std::uint64_t& magnitude) {
   return true;
 }
 
-// The reading itself, once for both entry points and inlined into each, so
-// that ParseInteger64 pays for no std::optional on its way out.
-[[gnu::always_inline]] inline bool ReadInteger64(std::string_view text, std::int64_t& value) {
+// The reading itself, once for every entry point and inlined into each, so
+// that ParseInteger64 pays for no std::optional on its way out. `bits` is the
+// 64-bit pattern read.
+template <DecimalRange range>
+[[gnu::always_inline]] inline bool ReadInteger64(std::string_view text, std::uint64_t& bits) {
   text = SkipLeading(UpToFirstNul(text), ' ');
 
   bool negative = false;
@@ -89,29 +96,49 @@ bool AccumulateDigits(std::string_view digits, std::uint64_t& magnitude) {
     if (significant.size() > kMaxHexDigits) return false;
     if (!AccumulateDigits<16>(significant, magnitude)) return false;
     // Two's-complement pattern, negated modulo 2^64 under "-".
-    value = static_cast<std::int64_t>(negative ? 0 - magnitude : magnitude);
+    bits = negative ? 0 - magnitude : magnitude;
     return true;
   }
 
-  if (significant.size() > kMaxDecimalDigits) return false;
-  if (!AccumulateDigits<10>(significant, magnitude)) return false;
-  if (magnitude > kMaxPositive + (negative ? 1 : 0)) return false;
-  // 0 - 2^63 wraps to the most negative value; the conversion is modular.
-  value = static_cast<std::int64_t>(negative ? 0 - magnitude : magnitude);
-  return true;
+  if constexpr (range == DecimalRange::Unsigned) {
+    if (negative) return false;
+    if (significant.size() > kMaxUnsignedDigits.size()) return false;
+    if (!AccumulateDigits<10>(significant.substr(0, kMaxDecimalDigits), magnitude)) return false;
+    if (significant.size() == kMaxUnsignedDigits.size()) {
+      // All digits, then no greater than 2^64 - 1 as text of the same length.
+      if (DigitValue(significant.back()) >= 10 || significant > kMaxUnsignedDigits) return false;
+      magnitude = magnitude * 10 + DigitValue(significant.back());
+    }
+    bits = magnitude;
+    return true;
+  } else {
+    if (significant.size() > kMaxDecimalDigits) return false;
+    if (!AccumulateDigits<10>(significant, magnitude)) return false;
+    if (magnitude > kMaxPositive + (negative ? 1 : 0)) return false;
+    // 0 - 2^63 wraps to the most negative value; the conversion is modular.
+    bits = negative ? 0 - magnitude : magnitude;
+    return true;
+  }
 }
 
 }  // namespace
 
 std::optional<std::int64_t> TryParseInteger64(std::string_view text) {
-  std::int64_t value = 0;
-  if (!ReadInteger64(text, value)) return std::nullopt;
-  return value;
+  std::uint64_t bits = 0;
+  if (!ReadInteger64<DecimalRange::Signed>(text, bits)) return std::nullopt;
+  return static_cast<std::int64_t>(bits);
+}
+
+std::optional<std::uint64_t> TryParseUnsigned64(std::string_view text) {
+  std::uint64_t bits = 0;
+  if (!ReadInteger64<DecimalRange::Unsigned>(text, bits)) return std::nullopt;
+  return bits;
 }
 
 std::int64_t ParseInteger64(std::string_view text, std::int64_t defaultValue) {
-  std::int64_t value = 0;
-  return ReadInteger64(text, value) ? value : defaultValue;
+  std::uint64_t bits = 0;
+  return ReadInteger64<DecimalRange::Signed>(text, bits) ? static_cast<std::int64_t>(bits)
+                                                         : defaultValue;
 }
 
 }  // namespace byteloom

@@ -12,33 +12,18 @@ constexpr char kUnreadable = '\x80';
 
 FieldText Widen(const std::string& ascii) { return FieldText(ascii.begin(), ascii.end()); }
 
-// A hexadecimal field is widened to 16 characters with zeros, in front for the
-// big-endian field and behind for the little-endian one, and written back in
-// the user's own letter case; its parse text is that text behind a "$".
-FieldReading ReadWidenedHex(EntryField& field, bool zerosBehind) {
-  FieldText text = field.FieldContent();
-  if (text.size() < kHexDigitCount) {
-    const FieldText zeros(kHexDigitCount - text.size(), u'0');
-    text = zerosBehind ? text + zeros : zeros + text;
-  }
+// A hexadecimal field is widened and written back in the user's own letter
+// case, then read in its byte order.
+FieldReading ReadWidenedHex(FieldRole role, EntryField& field) {
+  const FieldText text = WidenedHex(role, field.FieldContent());
   field.ReplaceContent(text);
-  const std::optional<std::int64_t> parsed = TryParseInteger64("$" + ToParseText(text));
-  return {parsed.value_or(0), !parsed.has_value()};
+  const std::optional<std::int64_t> value = HexFieldValue(role, ToParseText(text));
+  return {value.value_or(0), !value.has_value()};
 }
 
 FieldReading ReadField(FieldRole role, EntryField& field) {
-  switch (role) {
-    case FieldRole::HexBigEndian:
-      return ReadWidenedHex(field, false);
-    case FieldRole::HexLittleEndian: {
-      // The field's first two digits are the value's least significant byte.
-      const FieldReading reading = ReadWidenedHex(field, true);
-      return {ReverseByteOrder(reading.value), reading.rejected};
-    }
-    case FieldRole::Decimal:
-      break;
-  }
-  return ReadDecimalText(field.FieldContent());
+  if (role == FieldRole::Decimal) return ReadDecimalText(field.FieldContent());
+  return ReadWidenedHex(role, field);
 }
 
 }  // namespace
@@ -61,23 +46,40 @@ void ApplyKeyRule(FieldRole role, KeyCode& key, const KeyRuleTarget& target) {
   }
 }
 
-FieldReading ReadDecimalText(const FieldText& text) {
-  const std::optional<std::int64_t> parsed = TryParseInteger64(ToParseText(text));
+FieldReading ReadDecimalText(const FieldText& text) { return ReadDecimalText(ToParseText(text)); }
+
+FieldReading ReadDecimalText(std::string_view text) {
+  const std::optional<std::int64_t> parsed = TryParseInteger64(text);
   // An empty field stands for 0 and is no error.
   return {parsed.value_or(0), !parsed.has_value() && !text.empty()};
 }
 
-FieldText ShownForm(FieldRole role, std::int64_t value) {
+std::optional<std::int64_t> HexFieldValue(FieldRole role, std::string_view widened) {
+  const std::optional<std::int64_t> parsed = TryParseInteger64("$" + std::string(widened));
+  if (!parsed || role != FieldRole::HexLittleEndian) return parsed;
+  // The little-endian field's first two digits are the value's least significant byte.
+  return ReverseByteOrder(*parsed);
+}
+
+FieldText ShownForm(FieldRole role, std::int64_t value) { return Widen(ShownAscii(role, value)); }
+
+std::string ShownAscii(FieldRole role, std::int64_t value) {
+  std::string text;
+  AppendShownAscii(text, role, value);
+  return text;
+}
+
+void AppendShownAscii(std::string& out, FieldRole role, std::int64_t value) {
   constexpr int kDigits = static_cast<int>(kHexDigitCount);
   switch (role) {
     case FieldRole::HexBigEndian:
-      return Widen(FormatHex64(value, kDigits));
+      return AppendHex64(out, value, kDigits);
     case FieldRole::HexLittleEndian:
-      return Widen(FormatHex64(ReverseByteOrder(value), kDigits));
+      return AppendHex64(out, ReverseByteOrder(value), kDigits);
     case FieldRole::Decimal:
       break;
   }
-  return Widen(FormatDecimal64(value));
+  AppendDecimal64(out, value);
 }
 
 void Commit(FieldRole role, const EntryFields& fields, std::int64_t& currentValue) {

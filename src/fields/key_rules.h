@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "entry_field.h"
 #include "field_role.h"
@@ -22,9 +24,31 @@ struct FieldReading {
 
 // How Enter in the decimal field reads its text.
 FieldReading ReadDecimalText(const FieldText& text);
+// The same reading of a text in 8-bit units (UTF-8, say): a unit beyond ASCII
+// is rejected there as a character beyond ASCII is in the field.
+FieldReading ReadDecimalText(std::string_view text);
+
+// How a hexadecimal field widens its digits before reading them: to 16 with
+// zeros, in front for the big-endian field and behind for the little-endian
+// one. A longer text stays as it is.
+template <typename Text>
+Text WidenedHex(FieldRole role, Text text) {
+  if (text.size() < kHexDigitCount) {
+    const Text zeros(kHexDigitCount - text.size(), '0');
+    text = role == FieldRole::HexLittleEndian ? text + zeros : zeros + text;
+  }
+  return text;
+}
+
+// The value a hexadecimal field's widened text stands for in the field's byte
+// order; nothing for a text that is not 16 significant digits at most.
+std::optional<std::int64_t> HexFieldValue(FieldRole role, std::string_view widened);
 
 // The text the program writes into the field for a value.
 FieldText ShownForm(FieldRole role, std::int64_t value);
+// The same text in ASCII, returned or appended to `out`.
+std::string ShownAscii(FieldRole role, std::int64_t value);
+void AppendShownAscii(std::string& out, FieldRole role, std::int64_t value);
 
 struct KeyRuleTarget {
   EntryFields fields;

@@ -8,20 +8,25 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <QByteArray>
+
+#include "form/user_language.h"
+
 namespace byteloom {
 namespace {
+
+// The message's words in the user's language, ready before anything is
+// written: by the time it is said, exit() has begun to take the program apart.
+// A plain array, which no destructor empties before then.
+char failureWords[256];
 
 void ReportFailedOutput() {
   errno = 0;
   // A failed write leaves its bytes in the buffer, so this flush fails again
   // and names the cause; the error flag covers a buffer the stream let go.
   const bool failed = std::fflush(stdout) != 0 || std::ferror(stdout) != 0;
-  if (!failed) return;
-  const int cause = errno;
-  std::fprintf(stderr, "byteloom: the output could not be written%s%s\n", cause != 0 ? ": " : "",
-               cause != 0 ? std::strerror(cause) : "");
   // exit() is already under way; only _Exit can still change its status.
-  std::_Exit(kOutputFailed);
+  if (failed) EndWithFailedOutput(errno);
 }
 
 // A closed standard output would hand its number to the next descriptor that
@@ -37,7 +42,18 @@ void HoldClosedOutput() {
 
 }  // namespace
 
+[[noreturn]] void EndWithFailedOutput(int cause) {
+  std::fprintf(stderr, "%s%s%s\n", failureWords, cause != 0 ? ": " : "",
+               cause != 0 ? std::strerror(cause) : "");
+  std::_Exit(kOutputFailed);
+}
+
 void CheckOutputAtExit() {
+  const QByteArray words =
+      InUserLanguage("CommandLine", QT_TRANSLATE_NOOP("CommandLine",
+                                                      "byteloom: the output could not be written"))
+          .toLocal8Bit();
+  std::snprintf(failureWords, sizeof failureWords, "%s", words.constData());
   HoldClosedOutput();
   std::atexit(&ReportFailedOutput);
 }

@@ -11,4 +11,9 @@ inline constexpr int kOutputFailed = 3;
 // Call once, before anything is written to standard output.
 void CheckOutputAtExit();
 
+// Says that the output failed for `cause` (an errno, or 0 when unknown) and
+// ends the program with kOutputFailed: for a writer that saw the failure as
+// it happened, when a later flush has nothing left to fail with.
+[[noreturn]] void EndWithFailedOutput(int cause);
+
 }  // namespace byteloom

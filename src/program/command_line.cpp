@@ -1,21 +1,23 @@
 #include "command_line.h"
 
+#include <unistd.h>
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringList>
 
 #include <cstdio>
-#include <cstdlib>
+#include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "checked_output.h"
 #include "form/user_language.h"
-#include "printed_forms.h"
+#include "print_command.h"
+#include "print_values.h"
 
 namespace byteloom {
 namespace {
-
-const QString kPrint = QStringLiteral("print");
 
 // The keys that reach the cells, the copy buttons and the panel without the
 // mouse, as the fields' spoken descriptions name them.
@@ -37,42 +39,102 @@ static_assert(std::string_view(kDescription) == BYTELOOM_DESCRIPTION);
 
 QString Said(const char* source) { return InUserLanguage("CommandLine", source); }
 
+// The options as --help lists them; ReadCommand reads them.
 void AddOptions(QCommandLineParser& parser) {
   parser.setApplicationDescription(Said(kDescription) + QLatin1String("\n\n") + Said(kWindowKeys));
-  // "-reverse" is one unknown option, not the letters r, e, v... with -v among them.
-  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   parser.addHelpOption();
   parser.addVersionOption();
-  parser.addOption({kPrint,
+  parser.addOption({QStringLiteral("print"),
+                    Said(QT_TRANSLATE_NOOP(
+                        "CommandLine",
+                        "Print each value's decimal, big-endian and little-endian hexadecimal "
+                        "forms, one a line, and open no window. The values follow the option "
+                        "(or --print=VALUE); \"-\", or no value with a pipe or file as standard "
+                        "input, reads one value a line from standard input. Values are read as "
+                        "the decimal field reads them: spaces, a sign, a $ or 0x prefix for "
+                        "hexadecimal. Put -- before a value that starts with a dash and a "
+                        "letter."))});
+  parser.addOption({QStringLiteral("from"),
+                    Said(QT_TRANSLATE_NOOP(
+                        "CommandLine",
+                        "Read the values in decimal (dec, the default), big-endian (be) or "
+                        "little-endian (le) hexadecimal. Hexadecimal may come with a 0x or $ "
+                        "prefix or an h suffix, as bytes parted by spaces, colons, commas, dashes "
+                        "or underscores (up to 8), as \\x escapes or as a C array {0x34, 0x12}.")),
+                    QStringLiteral("dec|be|le")});
+  parser.addOption({QStringLiteral("unsigned"),
                     Said(QT_TRANSLATE_NOOP("CommandLine",
-                                           "Print the value of <text>, read as the decimal field "
-                                           "reads it, in decimal, big-endian and little-endian "
-                                           "hexadecimal, one a line, and open no window.")),
-                    QStringLiteral("text")});
+                                           "Read and print decimal as unsigned, from 0 to "
+                                           "18446744073709551615."))});
+  parser.addOption({QStringLiteral("only"),
+                    Said(QT_TRANSLATE_NOOP("CommandLine",
+                                           "Print only this form; repeat it for more, printed in "
+                                           "the order given.")),
+                    QStringLiteral("dec|be|le")});
+  parser.addOption({QStringLiteral("style"),
+                    Said(QT_TRANSLATE_NOOP(
+                        "CommandLine",
+                        "Write hexadecimal as plain digits (the default), with a 0x prefix, as "
+                        "bytes parted by spaces, as a C array or as \\x escapes.")),
+                    QStringLiteral("plain|0x|bytes|c|escaped")});
+  parser.addOption({QStringLiteral("json"),
+                    Said(QT_TRANSLATE_NOOP("CommandLine",
+                                           "Print one JSON object a value: \"input\" and the forms "
+                                           "as strings, or \"error\" for a rejected value."))});
+}
+
+void SayLine(const QString& said) {
+  std::fputs((said + u'\n').toLocal8Bit().constData(), stderr);
 }
 
 // Says what is wrong with the command line, and how it is written; 2, the exit code.
 int UsageError(const QString& message) {
   const QString usage = Said(QT_TRANSLATE_NOOP(
-      "CommandLine", "Usage: byteloom [--print TEXT | --help | --help-all | --version]"));
-  std::fputs(QStringLiteral("byteloom: %1\n%2\n").arg(message, usage).toLocal8Bit().constData(),
-             stderr);
+      "CommandLine",
+      "Usage: byteloom [--print [OPTION]... [VALUE | -]... | --help | --help-all | --version]"));
+  SayLine(QStringLiteral("byteloom: %1\n%2").arg(message, usage));
   return 2;
 }
 
-QString StrayWord(const QCommandLineParser& parser) {
-  return Said(QT_TRANSLATE_NOOP("CommandLine", "unexpected argument '%1'"))
-      .arg(parser.positionalArguments().constFirst());
+QString WrongCommand(const Command& command) {
+  QString said = Said(command.message);
+  for (const std::string& argument : command.arguments) {
+    said = said.arg(QString::fromUtf8(argument));
+  }
+  return said;
 }
 
-int Print(const QString& text) {
-  const PrintedForms printed = PrintForms(text.toStdU16String());
-  std::fputs(printed.output.c_str(), stdout);
-  if (printed.message != nullptr) {
-    const QString said = Said(printed.message).arg(QString::fromUtf8(printed.quoted));
-    std::fputs((said + u'\n').toLocal8Bit().constData(), stderr);
+void SayRejection(std::size_t lineNumber, const Rejection& rejection) {
+  QString said = QStringLiteral("byteloom: ");
+  if (lineNumber != 0) {
+    said += Said(QT_TRANSLATE_NOOP("CommandLine", "line %1: ")).arg(lineNumber);
   }
-  return printed.exitCode;
+  const QString quoted = QString::fromUtf8(rejection.quoted);
+  if (rejection.reason == nullptr) {
+    said += Said(rejection.message).arg(quoted);
+  } else {
+    const QString reason = Said(rejection.reason).arg(QString::fromUtf8(rejection.detail));
+    said += Said(rejection.message).arg(quoted, reason);
+  }
+  SayLine(said);
+}
+
+int Print(Command command) {
+  if (command.values.empty()) {
+    // A terminal has no values waiting: a value was forgotten.
+    if (isatty(STDIN_FILENO)) {
+      return UsageError(Said(kMissingValue).arg(QStringLiteral("--print")));
+    }
+    command.values.emplace_back(kStandardInput);
+  }
+  const PrintRun run = PrintValues(command, STDIN_FILENO, stdout, &SayRejection);
+  if (run.writeFailed) EndWithFailedOutput(run.writeError);
+  if (run.readError != 0) {
+    SayLine(QStringLiteral("byteloom: ") +
+            Said(QT_TRANSLATE_NOOP("CommandLine", "standard input could not be read: %1"))
+                .arg(QString::fromLocal8Bit(std::strerror(run.readError))));
+  }
+  return run.anyRejected || run.readError != 0 ? 2 : 0;
 }
 
 }  // namespace
@@ -80,44 +142,36 @@ int Print(const QString& text) {
 std::optional<int> RunWindowlessOptions(int argc, char** argv) {
   QCoreApplication::setApplicationName(QStringLiteral(BYTELOOM_COMMAND));
   QCoreApplication::setApplicationVersion(QStringLiteral(BYTELOOM_VERSION));
-  QStringList arguments;
-  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-
-  QCommandLineParser parser;
-  AddOptions(parser);
-  // The toolkit's own options (-platform...) are still here, so an unknown
-  // option counts only beside --print; the window's start reports the rest.
-  const bool parsed = parser.parse(arguments);
-  const bool windowless = parser.isSet(QStringLiteral("help")) ||
-                          parser.isSet(QStringLiteral("help-all")) ||
-                          parser.isSet(QStringLiteral("version")) || parser.isSet(kPrint);
-  // Words without an option, and no option the toolkit might take them for.
-  const bool strayWords = parsed && !parser.positionalArguments().isEmpty();
-  if (!windowless && !strayWords) return std::nullopt;
+  // As given, bytes and all: a value that is not UTF-8 is quoted byte by byte.
+  const std::vector<std::string_view> words(argv + (argc > 0 ? 1 : 0), argv + argc);
+  const Command command = ReadCommand(words);
+  if (command.kind == CommandKind::Window) return std::nullopt;
   CheckOutputAtExit();
 
-  // From here on the program speaks. Qt's own texts (the help's headings, its
-  // errors) take the user's language from an application object, and a core
-  // one needs no display; Qt translates them as options are added and parsed,
-  // so a parser made now tells them.
+  // From here on the program speaks. Qt's own texts (the help's headings)
+  // take the user's language from an application object, and a core one
+  // needs no display; Qt translates them as options are added, so a parser
+  // made now tells them.
   QCoreApplication core(argc, argv);
   LoadUserLanguage();
-  QCommandLineParser told;
-  AddOptions(told);
-  const bool toldParsed = told.parse(arguments);
-  if (told.isSet(QStringLiteral("help"))) told.showHelp(0);
-  if (told.isSet(QStringLiteral("help-all"))) told.process(core);
-  if (told.isSet(QStringLiteral("version"))) told.showVersion();
-  if (!toldParsed) return UsageError(told.errorText());
-  if (!told.positionalArguments().isEmpty()) return UsageError(StrayWord(told));
-  return Print(told.value(kPrint));
-}
-
-void RejectUnknownOptions(const QCoreApplication& application) {
-  QCommandLineParser parser;
-  AddOptions(parser);
-  if (!parser.parse(application.arguments())) std::exit(UsageError(parser.errorText()));
-  if (!parser.positionalArguments().isEmpty()) std::exit(UsageError(StrayWord(parser)));
+  QCommandLineParser help;
+  AddOptions(help);
+  switch (command.kind) {
+    case CommandKind::Help:
+      help.showHelp(0);
+    case CommandKind::HelpAll:
+      help.process(QStringList{QCoreApplication::arguments().constFirst(),
+                               QStringLiteral("--help-all")});
+      return 0;
+    case CommandKind::Version:
+      help.showVersion();
+    case CommandKind::Wrong:
+      return UsageError(WrongCommand(command));
+    case CommandKind::Print:
+    case CommandKind::Window:
+      break;
+  }
+  return Print(command);
 }
 
 }  // namespace byteloom

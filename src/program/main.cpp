@@ -27,7 +27,6 @@ int main(int argc, char** argv) {
     const byteloom::DisplayGuard guard;
     application = std::make_unique<byteloom::Application>(argc, argv);
   }
-  byteloom::RejectUnknownOptions(*application);
   TfrmMain window;
   frmMain = &window;
   window.show();

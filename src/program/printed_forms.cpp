@@ -1,9 +1,14 @@
 #include "printed_forms.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <initializer_list>
+#include <utility>
 
+#include "conversion.h"
 #include "field_editing.h"
-#include "field_role.h"
+#include "hex_reading.h"
 #include "key_rules.h"
 #include "unicode_text.h"
 
@@ -14,10 +19,21 @@ namespace {
 // gives a readable message.
 constexpr std::size_t kShownCharacters = 40;
 
-std::string Narrow(const FieldText& ascii) { return std::string(ascii.begin(), ascii.end()); }
+void AppendByteEscape(std::string& out, unsigned char byte) {
+  char escape[8];
+  std::snprintf(escape, sizeof escape, "\\x%02X", static_cast<unsigned>(byte));
+  out += escape;
+}
 
-// The text in double quotes, as safe to show on a terminal as to read.
-std::string Quoted(const FieldText& text) {
+// Whether the character decoded from [at, next) is a byte that is not UTF-8:
+// U+FFFD itself takes three.
+bool IsStrayByte(std::size_t at, std::size_t next, char32_t c) {
+  return c == kReplacementCharacter && next - at == 1;
+}
+
+// The text in double quotes, as safe to show on a terminal as to read: bytes
+// that are not UTF-8 as \xNN, so the user sees which.
+std::string Quoted(std::string_view text) {
   std::string out = "\"";
   std::size_t shown = 0;
   for (std::size_t at = 0; at < text.size(); ++shown) {
@@ -25,8 +41,11 @@ std::string Quoted(const FieldText& text) {
       out += "...";
       break;
     }
-    const char32_t c = NextFromUtf16(text, at);
-    if (c == U'"' || c == U'\\') {
+    const std::size_t start = at;
+    const char32_t c = NextFromUtf8(text, at);
+    if (IsStrayByte(start, at, c)) {
+      AppendByteEscape(out, static_cast<unsigned char>(text[start]));
+    } else if (c == U'"' || c == U'\\') {
       out += '\\';
       out += static_cast<char>(c);
     } else if (IsDroppedFromPaste(c)) {  // what a terminal would act on or not show
@@ -38,43 +57,202 @@ std::string Quoted(const FieldText& text) {
   return out + "\"";
 }
 
+// A JSON string: UTF-8 as it is, bytes that are not UTF-8 as U+FFFD (JSON
+// holds characters only), control characters escaped.
+void AppendJsonString(std::string& out, std::string_view text) {
+  out += '"';
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t start = at;
+    const char32_t c = NextFromUtf8(text, at);
+    if (c == U'"' || c == U'\\') {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else if (c < 0x20 || IsStrayByte(start, at, c)) {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\u%04X", static_cast<unsigned>(c));
+      out += escape;
+    } else {
+      out.append(text.substr(start, at - start));
+    }
+  }
+  out += '"';
+}
+
 // Whether the text is written as a number (spaces, a sign, a hexadecimal
 // prefix, then digits and nothing else), so that only its size can have
 // made the commit reject it.
-bool IsWrittenAsANumber(const FieldText& text) {
-  std::size_t at = text.find_first_not_of(u' ');
-  if (at == FieldText::npos) return false;
-  if (text[at] == u'-' || text[at] == u'+') ++at;
+bool IsWrittenAsANumber(std::string_view text) {
+  std::size_t at = text.find_first_not_of(' ');
+  if (at == std::string_view::npos) return false;
+  if (text[at] == '-' || text[at] == '+') ++at;
   bool hexadecimal = false;
-  if (text.compare(at, 2, u"0x") == 0 || text.compare(at, 2, u"0X") == 0) {
+  if (text.compare(at, 2, "0x") == 0 || text.compare(at, 2, "0X") == 0) {
     at += 2;
     hexadecimal = true;
-  } else if (at < text.size() && (text[at] == u'$' || text[at] == u'x' || text[at] == u'X')) {
+  } else if (at < text.size() && (text[at] == '$' || text[at] == 'x' || text[at] == 'X')) {
     ++at;
     hexadecimal = true;
   }
   const FieldRole notation = hexadecimal ? FieldRole::HexBigEndian : FieldRole::Decimal;
   if (at == text.size()) return false;
   for (; at < text.size(); ++at) {
-    if (!IsNotationCharacter(notation, text[at])) return false;
+    if (!IsNotationCharacter(notation, static_cast<unsigned char>(text[at]))) return false;
   }
   return true;
 }
 
-PrintedForms Rejected(const FieldText& text) {
-  return {2, {}, IsWrittenAsANumber(text) ? kOutOfRange : kNotANumber, Quoted(text)};
+const char* HexFaultReason(HexFault fault) {
+  switch (fault) {
+    case HexFault::NoDigits:
+      return QT_TRANSLATE_NOOP("CommandLine", "it has no digits");
+    case HexFault::NotAHexDigit:
+      return QT_TRANSLATE_NOOP("CommandLine", "%1 is not a hexadecimal digit");
+    case HexFault::MoreThan16Digits:
+      return QT_TRANSLATE_NOOP("CommandLine", "it has more than 16 digits");
+    case HexFault::PartByte:
+      return QT_TRANSLATE_NOOP("CommandLine", "%1 does not make whole bytes (two digits a byte)");
+    case HexFault::MoreThan8Bytes:
+      return QT_TRANSLATE_NOOP("CommandLine", "it has more than 8 bytes, the last from %1 on");
+    case HexFault::MixedSeparators:
+      return QT_TRANSLATE_NOOP("CommandLine", "the separator %1 differs from the one before");
+    case HexFault::StraySeparator:
+      return QT_TRANSLATE_NOOP("CommandLine", "the separator %1 stands next to no byte");
+    case HexFault::UnclosedArray:
+      return QT_TRANSLATE_NOOP("CommandLine", "its C array has no closing }");
+    case HexFault::ElementWithoutPrefix:
+      return QT_TRANSLATE_NOOP("CommandLine", "the C array's element %1 does not start with 0x");
+    case HexFault::ElementsWithoutCommas:
+      return QT_TRANSLATE_NOOP("CommandLine", "the C array's elements are not parted by commas");
+    case HexFault::NotAnEscape:
+      return QT_TRANSLATE_NOOP("CommandLine", "%1 is not a \\x escape");
+    case HexFault::None:
+      break;
+  }
+  return "";
+}
+
+std::optional<Rejection> ReadValue(std::string_view text, const PrintSettings& settings,
+                                   std::uint64_t& bits) {
+  if (settings.from != FieldRole::Decimal) {
+    const HexReading reading = ReadHexText(text, settings.from);
+    bits = static_cast<std::uint64_t>(reading.value);
+    if (reading.fault == HexFault::None) return std::nullopt;
+    return Rejection{settings.from == FieldRole::HexBigEndian ? kNotBigEndian : kNotLittleEndian,
+                     Quoted(text), HexFaultReason(reading.fault), Quoted(reading.where)};
+  }
+  if (settings.unsignedDecimal) {
+    // The decimal field's reading with the unsigned range; empty text is 0 there too.
+    const std::optional<std::uint64_t> parsed = TryParseUnsigned64(text);
+    bits = parsed.value_or(0);
+    if (parsed || text.empty()) return std::nullopt;
+    return Rejection{IsWrittenAsANumber(text) ? kOutOfUnsignedRange : kNotANumber, Quoted(text)};
+  }
+  const FieldReading reading = ReadDecimalText(text);
+  bits = static_cast<std::uint64_t>(reading.value);
+  if (!reading.rejected) return std::nullopt;
+  return Rejection{IsWrittenAsANumber(text) ? kOutOfRange : kNotANumber, Quoted(text)};
+}
+
+void AppendForm(std::string& out, FieldRole role, std::uint64_t bits, const PrintSettings& settings) {
+  const auto value = static_cast<std::int64_t>(bits);
+  if (role == FieldRole::Decimal && settings.unsignedDecimal) return AppendUnsigned64(out, bits);
+  if (role == FieldRole::Decimal || settings.style == HexStyle::Plain) {
+    return AppendShownAscii(out, role, value);
+  }
+  AppendStyledHex(out, ShownAscii(role, value), settings.style);
+}
+
+std::string FormText(FieldRole role, std::uint64_t bits, const PrintSettings& settings) {
+  std::string text;
+  AppendForm(text, role, bits, settings);
+  return text;
+}
+
+void AppendRejectedJson(std::string& out, std::string_view input, const Rejection& rejection) {
+  out += "{\"input\":";
+  AppendJsonString(out, input);
+  out += ",\"error\":";
+  AppendJsonString(out, EnglishMessage(rejection));
+  out += "}\n";
+}
+
+// `pattern` with each %N replaced by arguments[N - 1], in one pass, so that a
+// "%2" inside an argument stays as it is.
+std::string Substituted(std::string_view pattern, std::initializer_list<std::string_view> arguments) {
+  std::string out;
+  for (std::size_t at = 0; at < pattern.size(); ++at) {
+    const char next = at + 1 < pattern.size() ? pattern[at + 1] : '\0';
+    const bool placeholder = pattern[at] == '%' && next >= '1' &&
+                             static_cast<std::size_t>(next - '1') < arguments.size();
+    if (placeholder) {
+      out += arguments.begin()[next - '1'];
+      ++at;
+    } else {
+      out += pattern[at];
+    }
+  }
+  return out;
 }
 
 }  // namespace
 
-PrintedForms PrintForms(const FieldText& text) {
-  const FieldReading reading = ReadDecimalText(text);
-  if (reading.rejected) return Rejected(text);
-  std::string lines;
-  for (const FieldRole role : kFieldRoles) {
-    lines += Narrow(ShownForm(role, reading.value)) + '\n';
+std::string_view FormName(FieldRole role) {
+  switch (role) {
+    case FieldRole::HexBigEndian:
+      return "be";
+    case FieldRole::HexLittleEndian:
+      return "le";
+    case FieldRole::Decimal:
+      break;
   }
-  return {0, lines, {}};
+  return "dec";
+}
+
+std::string EnglishMessage(const Rejection& rejection) {
+  if (rejection.reason == nullptr) return Substituted(rejection.message, {rejection.quoted});
+  return Substituted(rejection.message,
+                     {rejection.quoted, Substituted(rejection.reason, {rejection.detail})});
+}
+
+std::optional<Rejection> AppendForms(std::string& out, std::string_view text,
+                                     const PrintSettings& settings) {
+  std::uint64_t bits = 0;
+  std::optional<Rejection> rejection = ReadValue(text, settings, bits);
+  if (rejection) {
+    if (settings.json) AppendRejectedJson(out, text, *rejection);
+    return rejection;
+  }
+  if (!settings.json) {
+    for (const FieldRole role : settings.forms) {
+      AppendForm(out, role, bits, settings);
+      out += '\n';
+    }
+    return std::nullopt;
+  }
+  out += "{\"input\":";
+  AppendJsonString(out, text);
+  for (const FieldRole role : settings.forms) {
+    out += ",\"";
+    out += FormName(role);
+    out += "\":";
+    AppendJsonString(out, FormText(role, bits, settings));
+  }
+  out += "}\n";
+  return std::nullopt;
+}
+
+PrintedForms PrintForms(std::string_view text, const PrintSettings& settings) {
+  std::string output;
+  std::optional<Rejection> rejection = AppendForms(output, text, settings);
+  const int exitCode = rejection ? 2 : 0;
+  return {exitCode, std::move(output), std::move(rejection)};
+}
+
+PrintedForms RejectLongLine(std::string_view start, const PrintSettings& settings) {
+  Rejection rejection{kLineTooLong, Quoted(start)};
+  std::string output;
+  if (settings.json) AppendRejectedJson(output, start, rejection);
+  return {2, std::move(output), std::move(rejection)};
 }
 
 }  // namespace byteloom

@@ -1,12 +1,15 @@
-// What `byteloom --print TEXT` writes: the three forms of TEXT's value, read
-// by the decimal field's commit, or a message saying the text is no number or
-// a number beyond the 64-bit range.
+// What `byteloom --print` writes for one value: its forms, read and written
+// as the options say, or why the text was rejected.
 // Plain C++ on the field rules, so the window and a display play no part.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
-#include "entry_field.h"
+#include "field_role.h"
+#include "hex_writing.h"
 
 // The messages are marked for Qt's translation tools, which read this marker;
 // this layer itself has no Qt, and takes the English text.
@@ -16,25 +19,70 @@
 
 namespace byteloom {
 
-// What --print says of a text it rejects; %1 stands for the quoted text.
-inline constexpr const char* kNotANumber =
-    QT_TRANSLATE_NOOP("CommandLine", "byteloom: %1 is not a decimal number");
-inline constexpr const char* kOutOfRange = QT_TRANSLATE_NOOP(
-    "CommandLine",
-    "byteloom: %1 is out of range: a decimal number lies from -9223372036854775808 to "
-    "9223372036854775807, a hexadecimal one has up to 16 digits");
-
-struct PrintedForms {
-  int exitCode;        // 0, or 2 for a text the commit rejects
-  std::string output;  // decimal, big-endian and little-endian lines
-  const char* message = nullptr;  // for a rejected text: kNotANumber or kOutOfRange
-  // The rejected text as the message quotes it: UTF-8, control and invisible
-  // characters escaped.
-  std::string quoted = {};
+// What the options ask of --print.
+struct PrintSettings {
+  FieldRole from = FieldRole::Decimal;  // --from: the notation values are read in
+  bool unsignedDecimal = false;         // --unsigned: decimal read and written unsigned
+  // --only: the forms printed, in this order.
+  std::vector<FieldRole> forms = {kFieldRoles.begin(), kFieldRoles.end()};
+  HexStyle style = HexStyle::Plain;  // --style
+  bool json = false;                 // --json: a JSON object a value
 };
 
-// `text` is the argument as the field would hold it, so a character beyond
-// ASCII is rejected exactly as in the field. Empty text is 0, as in the window.
-PrintedForms PrintForms(const FieldText& text);
+// The name of a form on the command line and in JSON: dec, be, le.
+std::string_view FormName(FieldRole role);
+
+// Why a text was rejected: `message` holds %1 for `quoted` and, when a reason
+// goes with it, %2 for `reason`, which holds %1 for `detail`.
+struct Rejection {
+  const char* message;
+  std::string quoted;
+  const char* reason = nullptr;
+  std::string detail = {};
+};
+
+// The rejection in English, without the program's name: what JSON carries.
+std::string EnglishMessage(const Rejection& rejection);
+
+struct PrintedForms {
+  int exitCode;  // 0, or 2 for a rejected text
+  // The forms a line each, or one JSON line; a rejected text gives no lines
+  // but still a JSON line.
+  std::string output;
+  std::optional<Rejection> rejection = {};
+};
+
+// `text` as the field would be given it, in UTF-8 (any bytes may come):
+// decimal is read exactly as the decimal field's commit reads it, so a
+// character beyond ASCII is rejected as in the field. Empty text is 0.
+PrintedForms PrintForms(std::string_view text, const PrintSettings& settings = {});
+// The same, the output appended to `out`: for many values into one buffer.
+std::optional<Rejection> AppendForms(std::string& out, std::string_view text,
+                                     const PrintSettings& settings);
+
+// A line longer than a line may be (kLongestLine), of which `start` is the
+// beginning: rejected unread.
+PrintedForms RejectLongLine(std::string_view start, const PrintSettings& settings);
+
+// What is said of a rejected text; %1 stands for the quoted text.
+inline constexpr const char* kNotANumber =
+    QT_TRANSLATE_NOOP("CommandLine", "%1 is not a decimal number");
+inline constexpr const char* kOutOfRange = QT_TRANSLATE_NOOP(
+    "CommandLine",
+    "%1 is out of range: a decimal number lies from -9223372036854775808 to "
+    "9223372036854775807, a hexadecimal one has up to 16 digits");
+inline constexpr const char* kOutOfUnsignedRange = QT_TRANSLATE_NOOP(
+    "CommandLine",
+    "%1 is out of range: an unsigned decimal number lies from 0 to 18446744073709551615, a "
+    "hexadecimal one has up to 16 digits");
+inline constexpr const char* kLineTooLong = QT_TRANSLATE_NOOP(
+    "CommandLine", "%1 is too long: a line holds at most 1048576 bytes");
+// %2 stands for the reason.
+inline constexpr const char* kNotBigEndian =
+    QT_TRANSLATE_NOOP("CommandLine", "%1 is not big-endian hexadecimal: %2");
+inline constexpr const char* kNotLittleEndian =
+    QT_TRANSLATE_NOOP("CommandLine", "%1 is not little-endian hexadecimal: %2");
+
+inline constexpr std::size_t kLongestLine = 1048576;
 
 }  // namespace byteloom

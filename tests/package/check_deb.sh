@@ -70,6 +70,7 @@ expected_files=(
   "usr/share/applications/$app_id.desktop"
   "usr/share/metainfo/$app_id.metainfo.xml"
   usr/share/man/man1/byteloom.1.gz
+  usr/share/bash-completion/completions/byteloom
   usr/share/doc/byteloom/copyright
   usr/share/doc/byteloom/changelog.gz
 )

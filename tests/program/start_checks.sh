@@ -19,8 +19,10 @@ trap 'rm -rf "$scratch"' EXIT
 runtime=$scratch/runtime
 mkdir -m 0700 "$runtime"
 
-# Where run sends the program's standard output: a file, or "closed".
+# Where run sends the program's standard output: a file, or "closed"; and
+# what it reads as standard input.
 into=$scratch/out
+from=/dev/null
 
 # run ENV_ASSIGNMENTS... -- ARGUMENTS...: runs the program; sets status, out, err.
 run() {
@@ -36,9 +38,9 @@ run() {
   local environment=(env -i PATH="$PATH" HOME="$scratch" XDG_RUNTIME_DIR="$runtime"
     ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}" "${assignments[@]}")
   if [[ $into == closed ]]; then
-    "${environment[@]}" timeout 20 "$program" "$@" >&- 2>"$scratch/err"
+    "${environment[@]}" timeout 20 "$program" "$@" <"$from" >&- 2>"$scratch/err"
   else
-    "${environment[@]}" timeout 20 "$program" "$@" >"$into" 2>"$scratch/err"
+    "${environment[@]}" timeout 20 "$program" "$@" <"$from" >"$into" 2>"$scratch/err"
   fi
   status=$?
   out=$(cat "$scratch/out")
@@ -61,12 +63,20 @@ expect() {
 }
 
 nl=$'\n'
-usage='Usage: byteloom \[--print TEXT \| --help \| --help-all \| --version\]'
+usage='Usage: byteloom \[--print \[OPTION\]\.\.\. \[VALUE \| -\]\.\.\. \| --help \| --help-all \| --version\]'
 forms() { printf '^%s\n%s\n%s$' "$1" "$2" "$3"; }
+# The lines of a value's three forms, for a longer output.
+lines() { printf '%s\n%s\n%s' "$1" "$2" "$3"; }
+
+# input TEXT: what the next runs read as standard input.
+input() {
+  printf '%s' "$1" >"$scratch/in"
+  from=$scratch/in
+}
 
 command_line() {
   run -- --help
-  expect "--help without a display" 0 "^Usage: .*byteloom \[options\]${nl}.*--print <text>" "^$"
+  expect "--help without a display" 0 "^Usage: .*byteloom \[options\]${nl}.*--print .*--from <dec\|be\|le>.*--unsigned.*--only <dec\|be\|le>.*--style <plain\|0x\|bytes\|c\|escaped>.*--json" "^$"
   expect "--help names the window's keys" 0 "Alt\+1 to Alt\+4.*Alt\+C, Alt\+S.*Alt\+P.*context menu" "^$"
   run -- -h
   expect "-h without a display" 0 "^Usage: .*--version" "^$"
@@ -106,15 +116,57 @@ command_line() {
   expect "--print 100 kB of spaces before a number" 0 "$(forms -42 FFFFFFFFFFFFFFD6 D6FFFFFFFFFFFFFF)" "^$"
   run -- --print "$digits"
   expect "--print 100 kB of digits" 2 "^$" '^byteloom: "7{40}\.\.\." is out of range: '
+  # Many values, in the order given, and what goes wrong with one of them.
+  run -- --print 1 --print -- -5 12a 255
+  expect "--print many values, one rejected" 2 \
+    "$(forms "$(lines 1 0000000000000001 0100000000000000)" "$(lines -5 FFFFFFFFFFFFFFFB FBFFFFFFFFFFFFFF)" \
+      "$(lines 255 00000000000000FF FF00000000000000)")" '^byteloom: "12a" is not a decimal number$'
+  run -- --print -- -5
+  expect "--print -- before a negative number" 0 "$(forms -5 FFFFFFFFFFFFFFFB FBFFFFFFFFFFFFFF)" "^$"
+  run -- --print -x5
+  expect "--print a negative number with an x prefix" 0 "$(forms -5 FFFFFFFFFFFFFFFB FBFFFFFFFFFFFFFF)" "^$"
+  run -- --print $'\xff12\xc3'
+  expect "--print bytes that are not UTF-8" 2 "^$" '^byteloom: "\\xFF12\\xC3" is not a decimal number$'
+  # Standard input: "-", or no value beside a pipe or a file. Blank lines are
+  # passed over but counted, CR LF ends a line, the last line needs no end.
+  input $'1\n12a\n\n  \n0x10\r\n\xff3\n7'
   run -- --print
-  expect "--print without its text" 2 "^$" "^byteloom: Missing value after '--print'\.${nl}${usage}$"
+  expect "--print lines of standard input" 2 \
+    "$(forms "$(lines 1 0000000000000001 0100000000000000)" "$(lines 16 0000000000000010 1000000000000000)" \
+      "$(lines 7 0000000000000007 0700000000000000)")" \
+    "^byteloom: line 2: \"12a\" is not a decimal number${nl}byteloom: line 6: \"\\\\xFF3\" is not a decimal number$"
+  input $'EF BE AD DE\n{0x34, 0x12}\n12 3\n'
+  run -- --print 0 - --from le --only le --only dec --style bytes
+  expect "--print - between values, from little-endian bytes" 2 \
+    "^00 00 00 00 00 00 00 00${nl}0${nl}EF BE AD DE 00 00 00 00${nl}3735928559${nl}34 12 00 00 00 00 00 00${nl}4660$" \
+    '^byteloom: line 3: "12 3" is not little-endian hexadecimal: "3" does not make whole bytes \(two digits a byte\)$'
+  input $'18446744073709551615\n'
+  run -- --print --unsigned --json
+  expect "--print --unsigned --json" 0 \
+    '^\{"input":"18446744073709551615","dec":"18446744073709551615","be":"FFFFFFFFFFFFFFFF","le":"FFFFFFFFFFFFFFFF"\}$' "^$"
+  input ""
+  run -- --print -
+  expect "--print - of an empty input" 0 "^$" "^$"
+  # A line beyond 1 MiB is rejected unread, and the next line is read as ever.
+  { head -c 1048600 /dev/zero | tr '\0' 7; printf '\n5\n'; } >"$scratch/in"
+  run -- --print --only dec
+  expect "--print a line beyond 1 MiB" 2 "^5$" \
+    '^byteloom: line 1: "7{40}\.\.\." is too long: a line holds at most 1048576 bytes$'
+  from=/dev/null
+  run -- --print --from hex 1
+  expect "--print --from of another name" 2 "^$" "^byteloom: --from takes dec, be, le, not 'hex'${nl}${usage}$"
+  run -- --json
+  expect "--json without --print" 2 "^$" "^byteloom: --json shapes what --print prints: give --print too${nl}${usage}$"
   # Words that no option takes, and options no one knows: a short usage line, exit 2.
   run -- foo
   expect "a stray word" 2 "^$" "^byteloom: unexpected argument 'foo'${nl}${usage}$"
   run -- --print 1 extra
-  expect "a word after --print's text" 2 "^$" "^byteloom: unexpected argument 'extra'${nl}${usage}$"
+  expect "a word after --print's text is another value" 2 "$(forms 1 0000000000000001 0100000000000000)" \
+    '^byteloom: "extra" is not a decimal number$'
   run QT_QPA_PLATFORM=offscreen -- --bogus
   expect "an unknown option" 2 "^$" "^byteloom: Unknown option 'bogus'\.${nl}${usage}$"
+  run -- --bogus
+  expect "an unknown option without a display" 2 "^$" "^byteloom: Unknown option 'bogus'\.${nl}${usage}$"
   run QT_QPA_PLATFORM=offscreen -- -platform offscreen stray
   expect "a stray word after the toolkit's options" 2 "^$" \
     "^byteloom: unexpected argument 'stray'${nl}${usage}$"
@@ -125,6 +177,46 @@ command_line() {
   expect "a stray word in Chinese" 2 "^$" "^byteloom: 多余的参数“foo”${nl}用法："
   run LANG=zh_CN.UTF-8 -- --help
   expect "--help names the window's keys in Chinese" 0 "Alt\+1 至 Alt\+4.*Alt\+C、Alt\+S.*Alt\+P.*右键菜单" "^$"
+  input $'1\nx\n'
+  run LANG=zh_CN.UTF-8 -- --print --from be
+  expect "a rejected line in Chinese" 2 "$(forms 1 0000000000000001 0100000000000000)" \
+    '^byteloom: 第 2 行："x" 不是大端十六进制："x" 不是十六进制数字$'
+  from=/dev/null
+}
+
+# --print without a value, typed at a terminal, has forgotten its value.
+terminal() {
+  local said status=0
+  said=$(env -i PATH="$PATH" HOME="$scratch" ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}" \
+    timeout 20 script -qec "'$program' --print" /dev/null </dev/null 2>&1) || status=$?
+  said=${said//$'\r'/}
+  if [[ $status == 2 && $said =~ ^byteloom:\ Missing\ value\ after\ \'--print\'\.${nl}${usage}$ ]]; then
+    pass "--print without a value at a terminal"
+  else
+    fail "--print without a value at a terminal" "exit status $status; said: ${said:0:300}"
+  fi
+}
+
+# A reader that goes away after the first line ends the program at once,
+# however long the input (here endless): quietly by SIGPIPE, or, where that
+# signal is ignored, with the write failure said and status 3.
+reader_gone() {
+  local statuses said
+  said=$( (timeout 20 bash -c 'yes 255 | "$1" --print - | head -n 1; echo "${PIPESTATUS[*]}"' _ "$program") 2>"$scratch/err")
+  statuses=${said##*$'\n'}
+  if [[ ${said%%$'\n'*} == 255 && $statuses =~ ^[0-9]+\ 141\ 0$ && ! -s $scratch/err ]]; then
+    pass "--print - | head -n 1, SIGPIPE as it comes"
+  else
+    fail "--print - | head -n 1, SIGPIPE as it comes" "said '${said:0:200}', stderr '$(head -c 300 "$scratch/err")'"
+  fi
+  said=$( (trap '' PIPE; timeout 20 bash -c 'yes 255 | "$1" --print - | head -n 1; echo "${PIPESTATUS[*]}"' _ "$program") 2>"$scratch/err")
+  statuses=${said##*$'\n'}
+  if [[ ${said%%$'\n'*} == 255 && $statuses =~ ^[0-9]+\ 3\ 0$ ]] &&
+    grep -qx 'byteloom: the output could not be written: Broken pipe' "$scratch/err"; then
+    pass "--print - | head -n 1, SIGPIPE ignored"
+  else
+    fail "--print - | head -n 1, SIGPIPE ignored" "said '${said:0:200}', stderr '$(head -c 300 "$scratch/err")'"
+  fi
 }
 
 # Every option that writes says so when the write fails, and never exits 0.
@@ -133,7 +225,7 @@ failed_writes() {
   for target in /dev/full closed; do
     cause="No space left on device"
     [[ $target == closed ]] && cause="Bad file descriptor"
-    for arguments in "--print 255" "--print -1" --help --help-all --version; do
+    for arguments in "--print 255" "--print -1" "--print 1 2 3" --help --help-all --version; do
       into=$target
       # shellcheck disable=SC2086 # the option and its text, split on purpose
       run -- $arguments
@@ -142,6 +234,15 @@ failed_writes() {
         "^byteloom: the output could not be written: $cause$"
     done
   done
+  # Lines of standard input, and the message in the user's language.
+  input $'1\n2\n'
+  into=/dev/full
+  run -- --print -
+  expect "--print - into /dev/full" 3 "^$" "^byteloom: the output could not be written: No space left on device$"
+  run LANG=zh_CN.UTF-8 -- --print 255
+  into=$scratch/out
+  from=/dev/null
+  expect "--print into /dev/full in Chinese" 3 "^$" "^byteloom: 无法写入输出: "
   # A rejected text writes only to stderr: its status stays 2.
   into=/dev/full
   run -- --print 12a
@@ -176,7 +277,7 @@ unreachable_display() {
 }
 
 case ${2:-} in
-  command-line) command_line ;;
+  command-line) command_line; terminal; reader_gone ;;
   failed-writes) failed_writes ;;
   unreachable-display) unreachable_display ;;
   *) echo "usage: $0 PROGRAM command-line|failed-writes|unreachable-display" >&2; exit 2 ;;

@@ -1,0 +1,196 @@
+#include "print_command.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace byteloom {
+namespace {
+
+struct Choice {
+  std::string_view name;
+  int value;
+};
+
+constexpr std::array kFormChoices{Choice{"dec", static_cast<int>(FieldRole::Decimal)},
+                                  Choice{"be", static_cast<int>(FieldRole::HexBigEndian)},
+                                  Choice{"le", static_cast<int>(FieldRole::HexLittleEndian)}};
+constexpr std::array kStyleChoices{Choice{"plain", static_cast<int>(HexStyle::Plain)},
+                                   Choice{"0x", static_cast<int>(HexStyle::Prefixed)},
+                                   Choice{"bytes", static_cast<int>(HexStyle::Bytes)},
+                                   Choice{"c", static_cast<int>(HexStyle::CArray)},
+                                   Choice{"escaped", static_cast<int>(HexStyle::Escaped)}};
+
+// The toolkit's own options, which the window's start takes from the command
+// line (Qt's application objects and its X11 platform), and whether each takes a value.
+struct ToolkitOption {
+  std::string_view name;
+  bool takesValue;
+};
+constexpr std::array kToolkitOptions{
+    ToolkitOption{"platform", true},     ToolkitOption{"platformpluginpath", true},
+    ToolkitOption{"platformtheme", true}, ToolkitOption{"plugin", true},
+    ToolkitOption{"qwindowgeometry", true}, ToolkitOption{"geometry", true},
+    ToolkitOption{"qwindowtitle", true}, ToolkitOption{"title", true},
+    ToolkitOption{"qwindowicon", true},  ToolkitOption{"icon", true},
+    ToolkitOption{"session", true},      ToolkitOption{"display", true},
+    ToolkitOption{"name", true},         ToolkitOption{"style", true},
+    ToolkitOption{"stylesheet", true},   ToolkitOption{"visual", true},
+    ToolkitOption{"reverse", false},     ToolkitOption{"widgetcount", false},
+    ToolkitOption{"nograb", false},      ToolkitOption{"dograb", false},
+    ToolkitOption{"sync", false},        ToolkitOption{"cmap", false},
+    ToolkitOption{"testability", false}, ToolkitOption{"qmljsdebugger", false}};
+
+std::optional<ToolkitOption> FindToolkitOption(std::string_view name) {
+  for (const ToolkitOption& option : kToolkitOptions) {
+    if (option.name == name) return option;
+  }
+  return std::nullopt;
+}
+
+// A dash and then what may follow a minus sign in a number: a digit, a
+// hexadecimal prefix, or what makes the text no number (a sign, a space), so
+// that every text --print TEXT has ever read is still its value.
+bool IsValueWord(std::string_view word) {
+  if (!word.starts_with('-') || word == kStandardInput) return true;
+  const char second = word[1];
+  return (second >= '0' && second <= '9') || second == '$' || second == 'x' || second == 'X' ||
+         second == '+' || second == ' ';
+}
+
+std::string ChoiceNames(std::span<const Choice> choices) {
+  std::string names;
+  for (const Choice& choice : choices) {
+    if (!names.empty()) names += ", ";
+    names += choice.name;
+  }
+  return names;
+}
+
+class CommandReader {
+ public:
+  explicit CommandReader(std::span<const std::string_view> arguments) : arguments_(arguments) {}
+
+  Command Read() {
+    // --help and --version win wherever they stand, as they always have.
+    for (const std::string_view word : arguments_) {
+      if (word == "--") break;
+      if (IsValueWord(word)) continue;
+      const std::string_view name = OptionName(word);
+      if (name == "help" || name == "h" || name == "?") return {CommandKind::Help};
+      if (name == "help-all") return {CommandKind::HelpAll};
+      if (name == "version" || name == "v") return {CommandKind::Version};
+    }
+    printing_ = std::ranges::any_of(arguments_, [](std::string_view word) {
+      return !IsValueWord(word) && OptionName(word) == "print";
+    });
+    for (at_ = 0; at_ < arguments_.size() && command_.kind != CommandKind::Wrong; ++at_) {
+      ReadWord(arguments_[at_]);
+    }
+    if (command_.kind == CommandKind::Wrong) return command_;
+    if (printing_) {
+      command_.kind = CommandKind::Print;
+      if (chosenForms_) command_.settings.forms = *chosenForms_;
+    } else if (!shapingOption_.empty()) {
+      Wrong(kOnlyWithPrint, {std::string(shapingOption_)});
+    }
+    return command_;
+  }
+
+ private:
+  // "--from=be" -> "from"; "-print" -> "print". Only for a word that is no value.
+  static std::string_view OptionName(std::string_view word) {
+    word.remove_prefix(word.starts_with("--") ? 2 : 1);
+    return word.substr(0, word.find('='));
+  }
+
+  void Wrong(const char* message, std::vector<std::string> arguments) {
+    command_ = {CommandKind::Wrong};
+    command_.message = message;
+    command_.arguments = std::move(arguments);
+  }
+
+  void ReadWord(std::string_view word) {
+    if (afterDashes_ || IsValueWord(word)) {
+      if (!printing_) return Wrong(kStrayWord, {std::string(word)});
+      command_.values.emplace_back(word);
+      return;
+    }
+    if (word == "--") {
+      afterDashes_ = true;
+      return;
+    }
+    const std::size_t equals = word.find('=');
+    written_ = word.substr(0, equals);
+    std::optional<std::string_view> value;
+    if (equals != std::string_view::npos) value = word.substr(equals + 1);
+    ReadOption(OptionName(word), value);
+  }
+
+  // The option's value: after "=", or the next argument.
+  std::optional<std::string_view> TakeValue(std::optional<std::string_view> value) {
+    if (value) return value;
+    if (at_ + 1 < arguments_.size()) return arguments_[++at_];
+    Wrong(kMissingValue, {std::string(written_)});
+    return std::nullopt;
+  }
+
+  std::optional<int> TakeChoice(std::string_view name, std::optional<std::string_view> value,
+                                std::span<const Choice> choices) {
+    const std::optional<std::string_view> given = TakeValue(value);
+    if (!given) return std::nullopt;
+    for (const Choice& choice : choices) {
+      if (choice.name == *given) return choice.value;
+    }
+    Wrong(kNotAChoice, {std::string(name), std::string(*given), ChoiceNames(choices)});
+    return std::nullopt;
+  }
+
+  void ReadOption(std::string_view name, std::optional<std::string_view> value) {
+    PrintSettings& settings = command_.settings;
+    if (name == "print") {
+      if (value) command_.values.emplace_back(*value);
+    } else if (name == "unsigned" || name == "json") {
+      if (value) return Wrong(kUnexpectedValue, {std::string(name)});
+      (name == "json" ? settings.json : settings.unsignedDecimal) = true;
+      shapingOption_ = name;
+    } else if (name == "from") {
+      if (const auto role = TakeChoice(name, value, kFormChoices)) {
+        settings.from = static_cast<FieldRole>(*role);
+      }
+      shapingOption_ = name;
+    } else if (name == "only") {
+      if (const auto role = TakeChoice(name, value, kFormChoices)) {
+        if (!chosenForms_) chosenForms_.emplace();
+        chosenForms_->push_back(static_cast<FieldRole>(*role));
+      }
+      shapingOption_ = name;
+    } else if (name == "style" && printing_) {
+      if (const auto style = TakeChoice(name, value, kStyleChoices)) {
+        settings.style = static_cast<HexStyle>(*style);
+      }
+    } else if (const auto toolkit = FindToolkitOption(name); toolkit && !printing_) {
+      // Left in place for the toolkit, which takes its options as it starts.
+      if (toolkit->takesValue && !value) TakeValue(value);
+    } else {
+      Wrong(kUnknownOption, {std::string(name)});
+    }
+  }
+
+  std::span<const std::string_view> arguments_;
+  std::size_t at_ = 0;
+  bool printing_ = false;
+  bool afterDashes_ = false;
+  std::string_view written_;  // the option being read, as written, without its "=value"
+  std::string_view shapingOption_;
+  std::optional<std::vector<FieldRole>> chosenForms_;
+  Command command_;
+};
+
+}  // namespace
+
+Command ReadCommand(std::span<const std::string_view> arguments) {
+  return CommandReader(arguments).Read();
+}
+
+}  // namespace byteloom

@@ -1,0 +1,115 @@
+// What a command line asks for: the window, help, version, --print with its
+// values and options, or what is wrong with it.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "print_command.h"
+
+namespace byteloom {
+namespace {
+
+struct CommandCase {
+  std::string name;
+  std::vector<std::string_view> arguments;
+  CommandKind kind;
+  std::vector<std::string> values = {};
+  PrintSettings settings = {};
+  // For a wrong command line.
+  const char* message = nullptr;
+  std::vector<std::string> messageArguments = {};
+  friend void PrintTo(const CommandCase& c, std::ostream* out) { *out << c.name; }
+};
+
+constexpr FieldRole kDec = FieldRole::Decimal;
+constexpr FieldRole kBe = FieldRole::HexBigEndian;
+constexpr FieldRole kLe = FieldRole::HexLittleEndian;
+constexpr CommandKind kPrint = CommandKind::Print;
+constexpr CommandKind kWrong = CommandKind::Wrong;
+
+std::vector<CommandCase> CommandCases() {
+  return {
+      {"Nothing", {}, CommandKind::Window},
+      {"Help", {"--help"}, CommandKind::Help},
+      {"ShortHelp", {"-h"}, CommandKind::Help},
+      {"QuestionMark", {"-?"}, CommandKind::Help},
+      {"HelpAfterPrint", {"--print", "1", "--help"}, CommandKind::Help},
+      {"HelpAll", {"--help-all"}, CommandKind::HelpAll},
+      {"Version", {"-v"}, CommandKind::Version},
+      {"OneValue", {"--print", "255"}, kPrint, {"255"}},
+      {"ValueAfterEquals", {"--print=-1"}, kPrint, {"-1"}},
+      {"EmptyValue", {"--print", ""}, kPrint, {""}},
+      {"SingleDash", {"-print", "5"}, kPrint, {"5"}},
+      {"NegativeNumber", {"--print", "-9223372036854775808"}, kPrint, {"-9223372036854775808"}},
+      {"NegativeHexadecimal", {"--print", "-$1"}, kPrint, {"-$1"}},
+      {"NegativeHexadecimalAfterX", {"--print", "-x5", "-XFF"}, kPrint, {"-x5", "-XFF"}},
+      {"SeveralValues", {"--print", "1", "2", "3"}, kPrint, {"1", "2", "3"}},
+      {"PrintTwice", {"--print", "1", "--print", "2"}, kPrint, {"1", "2"}},
+      {"ValueBeforePrint", {"7", "--print", "8"}, kPrint, {"7", "8"}},
+      {"DashesThenDashedWords", {"--print", "--", "-5", "-x", "--json"}, kPrint,
+       {"-5", "-x", "--json"}},
+      {"StandardInput", {"--print", "1", "-", "2"}, kPrint, {"1", "-", "2"}},
+      {"NoValue", {"--print"}, kPrint},
+      {"EveryOption",
+       {"--print", "--from", "be", "--only", "le", "--only=dec", "--style", "c", "--unsigned",
+        "--json", "12"},
+       kPrint,
+       {"12"},
+       {kBe, true, {kLe, kDec}, HexStyle::CArray, true}},
+      {"FromLittleEndian", {"--print", "--from=le", "--style=escaped"}, kPrint, {},
+       {kLe, false, {kDec, kBe, kLe}, HexStyle::Escaped}},
+      {"StyleBytesAndPrefixed", {"--print", "--style", "bytes", "--style", "0x"}, kPrint, {},
+       {kDec, false, {kDec, kBe, kLe}, HexStyle::Prefixed}},
+      // The toolkit's own options, for the window.
+      {"ToolkitPlatform", {"-platform", "offscreen"}, CommandKind::Window},
+      {"ToolkitPlatformWithEquals", {"--platform=offscreen"}, CommandKind::Window},
+      {"ToolkitStyle", {"-style", "fusion", "-reverse"}, CommandKind::Window},
+      // Wrong command lines.
+      {"UnknownOption", {"--bogus"}, kWrong, {}, {}, kUnknownOption, {"bogus"}},
+      {"StrayWord", {"foo"}, kWrong, {}, {}, kStrayWord, {"foo"}},
+      {"StrayWordAfterToolkitOption", {"-platform", "offscreen", "stray"}, kWrong, {}, {},
+       kStrayWord, {"stray"}},
+      {"ToolkitOptionWithoutItsValue", {"-platform"}, kWrong, {}, {}, kMissingValue,
+       {"-platform"}},
+      {"ToolkitOptionBesidePrint", {"--print", "1", "-platform", "offscreen"}, kWrong, {}, {},
+       kUnknownOption, {"platform"}},
+      {"DashAndLetterIsAnOption", {"--print", "1", "-a5"}, kWrong, {}, {}, kUnknownOption, {"a5"}},
+      {"FromWithoutValue", {"--print", "--from"}, kWrong, {}, {}, kMissingValue, {"--from"}},
+      {"FromOfAnotherName", {"--print", "--from", "hex", "1"}, kWrong, {}, {}, kNotAChoice,
+       {"from", "hex", "dec, be, le"}},
+      {"OnlyOfAnotherName", {"--print", "--only=BE"}, kWrong, {}, {}, kNotAChoice,
+       {"only", "BE", "dec, be, le"}},
+      {"StyleOfAnotherName", {"--print", "--style", "C"}, kWrong, {}, {}, kNotAChoice,
+       {"style", "C", "plain, 0x, bytes, c, escaped"}},
+      {"JsonWithAValue", {"--print", "--json=yes"}, kWrong, {}, {}, kUnexpectedValue, {"json"}},
+      {"FromWithoutPrint", {"--from", "be", "12"}, kWrong, {}, {}, kStrayWord, {"12"}},
+      {"JsonWithoutPrint", {"--json"}, kWrong, {}, {}, kOnlyWithPrint, {"json"}},
+      {"UnsignedWithoutPrint", {"--unsigned"}, kWrong, {}, {}, kOnlyWithPrint, {"unsigned"}},
+  };
+}
+
+class ReadCommandTest : public testing::TestWithParam<CommandCase> {};
+
+TEST_P(ReadCommandTest, TellsWhatIsAskedFor) {
+  const CommandCase& c = GetParam();
+  const Command command = ReadCommand(c.arguments);
+  EXPECT_EQ(command.kind, c.kind);
+  EXPECT_EQ(command.values, c.values);
+  EXPECT_STREQ(command.message, c.message);
+  EXPECT_EQ(command.arguments, c.messageArguments);
+  if (c.kind != kPrint) return;
+  EXPECT_EQ(command.settings.from, c.settings.from);
+  EXPECT_EQ(command.settings.unsignedDecimal, c.settings.unsignedDecimal);
+  EXPECT_EQ(command.settings.forms, c.settings.forms);
+  EXPECT_EQ(command.settings.style, c.settings.style);
+  EXPECT_EQ(command.settings.json, c.settings.json);
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLines, ReadCommandTest, testing::ValuesIn(CommandCases()),
+                         [](const testing::TestParamInfo<CommandCase>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace byteloom
