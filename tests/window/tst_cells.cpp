@@ -54,6 +54,8 @@ class TestCells : public QObject {
   void copyAllThenCopySelection();
   void doubleClickOnCopyButtonRunsCommandTwice();
   void groupSurvivesWindowSwitch();
+  void commitTellsTheCellsTheirBytes_data();
+  void commitTellsTheCellsTheirBytes();
 
  private:
   void fillHexFields() const {
@@ -268,6 +270,56 @@ void TestCells::groupSurvivesWindowSwitch() {
   QVERIFY(QTest::qWaitForWindowActive(form_.get()));
   QCoreApplication::processEvents();
   QCOMPARE(form_->edtHexLittleEndian->selectedText(), QStringLiteral("6745"));
+}
+
+void TestCells::commitTellsTheCellsTheirBytes_data() {
+  QTest::addColumn<QString>("field");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("cell");
+  QTest::addColumn<QString>("reading");
+  // 4660 is 0x1234.
+  QTest::newRow("decimal, little-endian cell")
+      << "edtDec" << "4660" << "lblC5"
+      << "Digits 1 to 4: 3412, the 16-bit little-endian value 4660; digits 1 to 8: 34120000, "
+         "the 32-bit little-endian value 4660.";
+  QTest::newRow("decimal, big-endian cell")
+      << "edtDec" << "4660" << "lblC4"
+      << "Digits 13 to 16: 1234, the 16-bit big-endian value 4660; digits 9 to 16: 00001234, "
+         "the 32-bit big-endian value 4660.";
+  QTest::newRow("big-endian, its own cell")
+      << "edtHex" << "0123456789abcdef" << "lblC3"
+      << "Digits 9 to 12: 89AB, the 16-bit big-endian value 35243; digits 9 to 16: 89ABCDEF, "
+         "the 32-bit big-endian value 2309737967.";
+  QTest::newRow("little-endian, the other field's cell")
+      << "edtHexLittleEndian" << "ff" << "lblC1"
+      << "Digits 1 to 4: 0000, the 16-bit big-endian value 0; digits 1 to 8: 00000000, the "
+         "32-bit big-endian value 0.";
+}
+
+void TestCells::commitTellsTheCellsTheirBytes() {
+  QFETCH(QString, field);
+  QFETCH(QString, typed);
+  QFETCH(QString, cell);
+  QFETCH(QString, reading);
+  QWidget* label = form_->findChild<QWidget*>(cell);
+  QVERIFY(label != nullptr);
+  const QString help = label->toolTip();
+  QVERIFY2(!help.contains(QStringLiteral("Digits")), "a reading before any commit");
+
+  LineField* target = this->field(field);
+  target->setFocus();
+  QTest::keyClicks(target, typed);
+  QTest::keyClick(target, Qt::Key_Return);
+  QCOMPARE(label->accessibleDescription(), reading);
+  QCOMPARE(label->toolTip(), help + QLatin1Char('\n') + reading);
+
+  // The next commit replaces the reading.
+  form_->edtDec->setFocus();
+  form_->edtDec->selectAll();
+  QTest::keyClicks(form_->edtDec, QStringLiteral("0"));
+  QTest::keyClick(form_->edtDec, Qt::Key_Return);
+  QVERIFY(label->accessibleDescription().endsWith(QStringLiteral(" value 0.")));
+  QCOMPARE(label->toolTip().count(QStringLiteral("Digits")), 1);
 }
 
 BYTELOOM_GUI_TEST_MAIN(TestCells)

@@ -2,26 +2,54 @@
 
 #include <QCoreApplication>
 
+#include "cell_reading.h"
 #include "layout/layout_strings.h"
 
 namespace byteloom {
 namespace hover {
 
+namespace {
+
+QString SideName(Side side) {
+  return side == Side::BigEndian ? QCoreApplication::translate("HoverHelp", "big-endian")
+                                 : QCoreApplication::translate("HoverHelp", "little-endian");
+}
+
+int FirstDigit(const CellHelp& cell) { return cell.group * 4 + 1; }
+int FirstDigitOfHalf(const CellHelp& cell) { return cell.group < 2 ? 1 : 9; }
+
+}  // namespace
+
 QString CellText(const CellHelp& cell) {
-  const QString side = cell.side == Side::BigEndian
-                           ? QCoreApplication::translate("HoverHelp", "big-endian")
-                           : QCoreApplication::translate("HoverHelp", "little-endian");
-  const int first = cell.group * 4 + 1;
-  const int halfFirst = cell.group < 2 ? 1 : 9;
+  const int first = FirstDigit(cell);
+  const int halfFirst = FirstDigitOfHalf(cell);
   return QCoreApplication::translate("HoverHelp",
                                      "Click: selects digits %1 to %2 of the %3 field.\n"
                                      "Double click: selects digits %4 to %5, the half that "
                                      "holds them.")
       .arg(first)
       .arg(first + 3)
-      .arg(side)
+      .arg(SideName(cell.side))
       .arg(halfFirst)
       .arg(halfFirst + 7);
+}
+
+QString CellReadingText(const CellHelp& cell, std::int64_t value) {
+  const FieldRole field =
+      cell.side == Side::BigEndian ? FieldRole::HexBigEndian : FieldRole::HexLittleEndian;
+  const CellReading reading = ReadCell(field, cell.group, value);
+  const int first = FirstDigit(cell);
+  const int halfFirst = FirstDigitOfHalf(cell);
+  //: %3 and %8 are the digits as the field shows them, %5 and %9 what they
+  //: hold as unsigned integers; %4 is the field's byte order.
+  return QCoreApplication::translate("HoverHelp",
+                                     "Digits %1 to %2: %3, the 16-bit %4 value %5; digits %6 to "
+                                     "%7: %8, the 32-bit %4 value %9.")
+      .arg(QString::number(first), QString::number(first + 3),
+           QString::fromStdU16String(reading.groupDigits), SideName(cell.side),
+           QString::number(reading.groupValue), QString::number(halfFirst),
+           QString::number(halfFirst + 7), QString::fromStdU16String(reading.halfDigits),
+           QString::number(reading.halfValue));
 }
 
 QString FixedText(const FixedHelp& help) {
@@ -43,6 +71,15 @@ void SetHoverHelp(std::span<QWidget* const> components) {
   }
   for (const hover::CellHelp& cell : hover::kCellHelp) {
     components[layout::ComponentIndex(cell.component)]->setToolTip(hover::CellText(cell));
+  }
+}
+
+void ShowCellReadings(std::span<QWidget* const, hover::kCellHelp.size()> cells,
+                      std::int64_t value) {
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    const QString reading = hover::CellReadingText(hover::kCellHelp[i], value);
+    cells[i]->setToolTip(hover::CellText(hover::kCellHelp[i]) + QLatin1Char('\n') + reading);
+    cells[i]->setAccessibleDescription(reading);
   }
 }
 

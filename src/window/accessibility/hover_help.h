@@ -8,6 +8,7 @@
 #include <QtGlobal>
 
 #include <array>
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -111,6 +112,9 @@ static_assert(AllInTheLayout(), "a hover help names a component the layout does 
 
 // The text shown over a cell, in the user's language.
 QString CellText(const CellHelp& cell);
+// What the cell's bytes hold in `value`: its group read as a 16-bit and its
+// half as a 32-bit unsigned integer in its field's byte order.
+QString CellReadingText(const CellHelp& cell, std::int64_t value);
 // The text shown over a control of the fixed table, in the user's language.
 QString FixedText(const FixedHelp& help);
 
@@ -119,5 +123,11 @@ QString FixedText(const FixedHelp& help);
 // Sets the hover texts on the window's components, given in the layout
 // table's order.
 void SetHoverHelp(std::span<QWidget* const> components);
+
+// After a commit of `value`: each cell's tooltip and accessible description
+// tell what its bytes now hold. The cells come in kCellHelp's order, lblC1
+// to lblC8.
+void ShowCellReadings(std::span<QWidget* const, hover::kCellHelp.size()> cells,
+                      std::int64_t value);
 
 }  // namespace byteloom

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "accessibility/hover_help.h"
 #include "form/field_steps.h"
 #include "form/form_builder.h"
 #include "form/keyboard_commands.h"
@@ -93,6 +94,14 @@ void TfrmMain::LinkEvents() {
   connect(edtDec, &LineField::Click, this, &TfrmMain::edtDecClick);
   connect(edtHex, &LineField::Click, this, &TfrmMain::edtHexClick);
   connect(edtHexLittleEndian, &LineField::Click, this, &TfrmMain::edtHexLittleEndianClick);
+  // Each commit tells the cells what their bytes now hold.
+  for (LineField* field : {edtDec, edtHex, edtHexLittleEndian}) {
+    connect(field, &LineField::Committed, this, [this] {
+      byteloom::ShowCellReadings(std::array<QWidget*, 8>{lblC1, lblC2, lblC3, lblC4, lblC5, lblC6,
+                                                         lblC7, lblC8},
+                                 CurrentValue);
+    });
+  }
 
   connect(lblC1, &CellLabel::Click, this, &TfrmMain::lblC1Click);
   connect(lblC2, &CellLabel::Click, this, &TfrmMain::lblC2Click);

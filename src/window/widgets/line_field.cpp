@@ -97,6 +97,7 @@ void LineField::MarkRejected(const FieldText& note) {
 
 void LineField::AnnounceResult(const CommitResult& result) {
   Announce(*this, CommitAnnouncement(result));
+  emit Committed();
 }
 
 void LineField::ClearRejection() {

@@ -61,6 +61,8 @@ class LineField : public QLineEdit, public EntryField {
  signals:
   void KeyPress(QObject* Sender, byteloom::KeyCode& Key);
   void Click(QObject* Sender);
+  // A commit in this field has set the value the three fields show.
+  void Committed();
 
  protected:
   bool event(QEvent* event) override;
