@@ -2,7 +2,8 @@
 # Takes the README's screenshots on a private X server: the window as it opens,
 # after a converted value and the contact panel's fold, and unfolded again by
 # the panel button; then as it opens under a dark desktop theme and on a screen
-# at twice the density.
+# at twice the density. Each shows the line under the field that has the focus:
+# the decimal field at start, the big-endian field after a cell's click.
 # Usage: screenshots.sh [path/to/byteloom path/to/layout_points]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

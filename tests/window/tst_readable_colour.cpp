@@ -1,13 +1,16 @@
-// The web address stays readable on dark panels, and a selected rejected text
-// shows its selection: the contrast rules themselves, which grounds count as
-// dark, and the colours the window really draws under a light and a dark
-// palette.
+// The web address stays readable on dark panels, a selected rejected text
+// shows its selection, and a colour can be moved until it is seen on two
+// grounds at once: the contrast rules themselves, which grounds count as dark,
+// and the colours the window really draws under a light and a dark palette.
 #include <QImage>
 #include <QPalette>
+
+#include <algorithm>
 
 #include "form_fixture.h"
 #include "look/readable_colour.h"
 
+using byteloom::ColourWithContrastOnBoth;
 using byteloom::ContrastRatio;
 using byteloom::kReadableContrast;
 using byteloom::kVisibleContrast;
@@ -66,6 +69,8 @@ class TestReadableColour : public QObject {
   void readableTextColour();
   void darkGround_data();
   void darkGround();
+  void contrastOnBothGrounds_data();
+  void contrastOnBothGrounds();
   void webAddressAsDrawn_data();
   void webAddressAsDrawn();
   void markedSelection_data();
@@ -153,6 +158,52 @@ void TestReadableColour::darkGround() {
   QFETCH(QColor, ground);
   QFETCH(bool, dark);
   QCOMPARE(byteloom::IsDarkGround(ground), dark);
+}
+
+void TestReadableColour::contrastOnBothGrounds_data() {
+  QTest::addColumn<QColor>("wanted");
+  QTest::addColumn<QColor>("first");
+  QTest::addColumn<QColor>("second");
+  QTest::addColumn<bool>("reachable");
+  const QColor focusBlue(0, 102, 204);
+  QTest::newRow("seen on both already") << focusBlue << QColor(Qt::white) << QColor(0xef, 0xef, 0xef)
+                                        << true;
+  QTest::newRow("darkened for a grey second ground")
+      << focusBlue << QColor(Qt::white) << QColor(0x80, 0x80, 0x80) << true;
+  QTest::newRow("lightened for two dark grounds")
+      << focusBlue << QColor(0x24, 0x24, 0x24) << QColor(0x32, 0x32, 0x32) << true;
+  // Between a white and a black ground only a middle grey is seen on both.
+  QTest::newRow("white moved between white and black")
+      << QColor(Qt::white) << QColor(Qt::white) << QColor(Qt::black) << true;
+  // A dark and a light grey leave no colour 3:1 from both.
+  QTest::newRow("no colour seen on both")
+      << focusBlue << QColor(0x3f, 0x3f, 0x3f) << QColor(0xbc, 0xbc, 0xbc) << false;
+}
+
+void TestReadableColour::contrastOnBothGrounds() {
+  QFETCH(QColor, wanted);
+  QFETCH(QColor, first);
+  QFETCH(QColor, second);
+  QFETCH(bool, reachable);
+  const QColor colour = ColourWithContrastOnBoth(wanted, first, second, kVisibleContrast);
+  const auto least = [&](const QColor& c) {
+    return std::min(ContrastRatio(c, first), ContrastRatio(c, second));
+  };
+  qInfo("%s: %.2f:1 and %.2f:1", qPrintable(colour.name()), ContrastRatio(colour, first),
+        ContrastRatio(colour, second));
+  if (!reachable) {
+    // Then the better of black and white.
+    QVERIFY(colour == QColor(Qt::black) || colour == QColor(Qt::white));
+    QCOMPARE(least(colour), std::max(least(Qt::black), least(Qt::white)));
+    return;
+  }
+  QVERIFY2(least(colour) >= kVisibleContrast, qPrintable(QString::number(least(colour))));
+  if (least(wanted) >= kVisibleContrast) {
+    QCOMPARE(colour, wanted);
+    return;
+  }
+  // Moved no further than it needs to.
+  QVERIFY2(least(colour) < kVisibleContrast + 0.1, qPrintable(QString::number(least(colour))));
 }
 
 void TestReadableColour::webAddressAsDrawn_data() {

@@ -63,6 +63,19 @@ inline constexpr int kFieldFontPixels = 13;
 inline constexpr int kFieldDigitWidth = 7;
 inline constexpr int kIndicatorPixels = 35;
 
+// The field that has the keyboard focus shows a line along its bottom edge,
+// inside the field: below its text and the text's underline, so it covers no
+// digit and no other component's pixel changes. Its thickness in layout
+// pixels, and its colour on a light and on a dark field; the look moves the
+// colour further where a theme's grounds leave it too little contrast.
+struct FocusLine {
+  int thickness;
+  Rgb onLightField;
+  Rgb onDarkField;
+};
+inline constexpr FocusLine kFocusLine{
+    .thickness = 2, .onLightField = {0, 102, 204}, .onDarkField = {120, 180, 255}};
+
 // The panel button's caption at start, and those it takes after a click that
 // unfolds or folds the panel.
 inline constexpr std::string_view kAboutCaptionFirst = "名片";

@@ -47,6 +47,24 @@ QColor ColourWithContrast(const QColor& wanted, const QColor& background, double
   return mixed;
 }
 
+QColor ColourWithContrastOnBoth(const QColor& wanted, const QColor& first, const QColor& second,
+                                double contrast) {
+  const QColor from = wanted.toRgb();
+  const auto leastContrast = [&](const QColor& colour) {
+    return std::min(ContrastRatio(colour, first), ContrastRatio(colour, second));
+  };
+  for (int share = 0; share <= 255; ++share) {
+    for (const int target : {0, 255}) {
+      const QColor mixed(Mix(from.red(), target, share), Mix(from.green(), target, share),
+                         Mix(from.blue(), target, share));
+      if (leastContrast(mixed) >= contrast) return mixed;
+    }
+  }
+  const QColor black(Qt::black);
+  const QColor white(Qt::white);
+  return leastContrast(black) > leastContrast(white) ? black : white;
+}
+
 SelectionColours MarkedSelectionColours(const QColor& mark, const QColor& fieldGround) {
   const QColor ground = ColourWithContrast(mark, fieldGround, kVisibleContrast);
   const QColor text = ReadableTextColour(fieldGround, ground);

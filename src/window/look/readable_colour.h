@@ -27,6 +27,12 @@ QColor ReadableTextColour(const QColor& wanted, const QColor& background);
 // The same for any least contrast.
 QColor ColourWithContrast(const QColor& wanted, const QColor& background, double contrast);
 
+// `wanted` mixed with black or with white, by the least share with which it
+// reaches `contrast` against both grounds (`wanted` itself when it does);
+// when no share does, black or white, whichever stands out more from both.
+QColor ColourWithContrastOnBoth(const QColor& wanted, const QColor& first, const QColor& second,
+                                double contrast);
+
 // Whether white stands out more than black on `ground`: the lightness rule
 // for what to draw on it. Below a relative luminance of about 0.18 it holds.
 bool IsDarkGround(const QColor& ground);

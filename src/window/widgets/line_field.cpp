@@ -13,6 +13,7 @@
 #include "look/field_palette.h"
 #include "widgets/field_clipboard.h"
 #include "widgets/field_menu.h"
+#include "widgets/focus_line.h"
 #include "widgets/spoken_results.h"
 #include "widgets/screen_reader_events.h"
 #include "widgets/typed_key.h"
@@ -173,6 +174,11 @@ void LineField::focusOutEvent(QFocusEvent* event) {
                                                   : Qt::ActiveWindowFocusReason);
   QLineEdit::focusOutEvent(&keepSelection);
   ShowSelection(event->reason() == Qt::PopupFocusReason);
+}
+
+void LineField::paintEvent(QPaintEvent* event) {
+  QLineEdit::paintEvent(event);
+  if (hasFocus()) PaintFocusLine(*this);
 }
 
 void LineField::ShowSelection(bool shown) {

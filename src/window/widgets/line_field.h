@@ -10,6 +10,7 @@
 // - a paste drops the characters that would show one text and hold another,
 //   and reads no more of the clipboard than the field can take;
 // - a text that a commit rejected shows in red until it changes;
+// - while it has the keyboard focus a line along its bottom edge says so;
 // - screen readers hear of its focus before its selection, and of each
 //   commit's result once.
 #pragma once
@@ -70,6 +71,7 @@ class LineField : public QLineEdit, public EntryField {
   void inputMethodEvent(QInputMethodEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
