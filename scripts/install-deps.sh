@@ -15,7 +15,7 @@ packages=(
 if [[ ${1:-test} == test ]]; then
   packages+=(
     libgtest-dev libgmock-dev libbenchmark-dev
-    clang libclang-rt-14-dev
+    clang libclang-rt-dev
     xvfb openbox xdotool xclip x11-utils imagemagick libx11-dev
     desktop-file-utils appstream
     weston qt6-wayland
