@@ -22,6 +22,7 @@ if [[ ${1:-test} == test ]]; then
     at-spi2-core dbus python3-pyatspi qt6-gtk-platformtheme
     orca speech-dispatcher speech-dispatcher-audio-plugins
     dpkg-dev lintian file man-db
+    debootstrap  # the other Debian release's root
   )
 fi
 
