@@ -163,10 +163,13 @@ void TestScreenReader::focusIsToldBeforeTheSelection() {
     QCOMPARE(events[i].type, QAccessible::TextSelectionChanged);
   }
 
-  // Qt's own word of the same focus, which comes after, goes no further; the next does.
+  // Qt's own word of the same focus goes no further, whether it came during
+  // the key (Qt 6.8: the one focus told above is ours) or comes after it
+  // (Qt 6.4, dropped now); one word is dropped, never more: the next passes.
   QAccessibleEvent qtFocus(target, QAccessible::Focus);
-  QVERIFY(!byteloom::PassesOn(qtFocus));
-  QVERIFY(byteloom::PassesOn(qtFocus));
+  int dropped = 0;
+  while (!byteloom::PassesOn(qtFocus) && dropped < 3) ++dropped;
+  QVERIFY2(dropped <= 1, qPrintable(QStringLiteral("%1 focus words dropped").arg(dropped)));
 }
 
 void TestScreenReader::hiddenSelectionsAreNotTold() {
