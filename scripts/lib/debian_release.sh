@@ -13,6 +13,7 @@
 # debian_release_of ROOT: the Debian release number of the system at ROOT.
 debian_release_of() {
   local version_id
+  # shellcheck source=/dev/null
   version_id=$(. "$1/etc/os-release" && echo "${VERSION_ID:-}")
   echo "$version_id"
 }

@@ -12,6 +12,7 @@ release_package_cache=/var/cache/byteloom/release-root-packages
 release_mirror() {
   # shellcheck source=SCRIPTDIR/debian_release.sh
   source "$(dirname "${BASH_SOURCE[0]}")/debian_release.sh"
+  # shellcheck disable=SC2016 # apt's own placeholders
   apt-get indextargets --format '$(REPO_URI) $(RELEASE)' |
     awk -v release="$debian_codename" '$2 == release { print $1; exit }'
 }
@@ -51,9 +52,10 @@ release_root_make() {
 }
 
 # release_root_run [--no-network] DIR COMMAND...: COMMAND inside the root, as
-# root, in a clean environment; with --no-network in a network of its own
-# (nothing but an idle loopback), where its X servers and the D-Bus sockets in
-# the abstract namespace stay apart from this machine's.
+# root, in a clean environment with a UTF-8 locale, as a user's session has;
+# with --no-network in a network of its own (nothing but an idle loopback),
+# where its X servers and the D-Bus sockets in the abstract namespace stay
+# apart from this machine's.
 release_root_run() {
   local isolated=()
   if [[ $1 == --no-network ]]; then
@@ -62,8 +64,9 @@ release_root_run() {
   fi
   local dir=$1
   shift
-  "${isolated[@]}" chroot "$dir" env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    HOME=/root TERM="${TERM:-dumb}" "$@"
+  "${isolated[@]}" chroot "$dir" env -i \
+    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
+    TERM="${TERM:-dumb}" "$@"
 }
 
 # release_root_remove DIR: unmounts what release_root_make mounted, then

@@ -256,7 +256,8 @@ void TestScreenReader::commitIsAnnouncedOnce() {
 void TestScreenReader::sameResultIsAnnouncedEachTime() {
   // Enter twice on the same text, then the same number typed again: a reader
   // that skips a text it has just said would leave the user without an answer.
-  const QString heard = QStringLiteral("big-endian 00000000000000FF, little-endian FF00000000000000");
+  const QString heard =
+      QStringLiteral("big-endian 00000000000000FF, little-endian FF00000000000000");
   LineField* decimal = form_->edtDec;
   decimal->setFocus(Qt::MouseFocusReason);
   QTest::keyClicks(decimal, QStringLiteral("255"));
