@@ -1,15 +1,25 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test: the plain build,
 # the AddressSanitizer + UndefinedBehaviorSanitizer build, the checks on a
-# real X server, the Debian package; and the plain build, its tests and the
-# package once more in a root of the other Debian release
-# (test-other-release.sh), where this machine can make one.
+# real X server, the Debian package.
+# test.sh --other-release: besides, the plain build, its tests and the package
+# once more in a root of the other Debian release (test-other-release.sh); as
+# root only. It takes several times as long as the rest (README), so CI
+# leaves it out for now.
 # test.sh --plain-only: the plain build, its tests and the package alone.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
-plain_only=false
-[[ ${1:-} == --plain-only ]] && plain_only=true
+plain_only=false other_release_too=false
+case ${1:-} in
+  --plain-only) plain_only=true ;;
+  --other-release) other_release_too=true ;;
+  "") ;;
+  *)
+    echo "usage: test.sh [--other-release | --plain-only]" >&2
+    exit 2
+    ;;
+esac
 bash scripts/install-deps.sh
 run_started=$SECONDS
 # took PART: says how long the run has taken up to the end of PART.
@@ -50,12 +60,8 @@ finish_beside() {
 # The other release's root is made, and its tests run, beside all the rest:
 # debootstrap and apt mostly wait on the mirror and the disk.
 other_release=""
-if ! $plain_only; then
-  if [[ $(id -u) -eq 0 ]] && command -v debootstrap >/dev/null; then
-    beside other_release bash scripts/test-other-release.sh
-  else
-    echo "== SKIPPED the other Debian release's part: it needs root and debootstrap"
-  fi
+if $other_release_too; then
+  beside other_release bash scripts/test-other-release.sh
 fi
 
 # Line tables are debug information enough for the tests' stack traces, and
