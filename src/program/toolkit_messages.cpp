@@ -22,7 +22,8 @@ bool IsDroppedToolkitMessage(QtMsgType type, const char* category, const QString
            message.contains(QLatin1String("which is not UTF-8"));
   }
   return std::strcmp(category, "qt.accessibility.atspi") == 0 &&
-         message.startsWith(QLatin1String("Could not find accessible on path"));
+         (message.startsWith(QLatin1String("Could not find accessible on path")) ||
+          message.startsWith(QLatin1String("Subscription string not handled")));
 }
 
 // Qt hands back its default handler when none was installed before.

@@ -5,8 +5,10 @@
 //   (LANG unset, C, a locale not generated) is not UTF-8 and which one Qt
 //   switched to. The program goes on in the locale Qt chose either way.
 // - Qt's AT-SPI bridge warns for each question a screen reader asks about an
-//   object that is gone: Orca goes on reading the items of a context menu
-//   after the menu closed and was deleted, up to a hundred lines a paste.
+//   object that is gone (after a paste from the context menu, whose menu is
+//   deleted on closing, Orca 48 asked up to a hundred times), and once for
+//   each kind of event a reader subscribes to that Qt does not send (Orca 48:
+//   "Window:Destroy:").
 // The toolkit's other messages go on as before.
 #pragma once
 

@@ -23,7 +23,7 @@ struct MessageCase {
 
 class ToolkitMessagesTest : public testing::TestWithParam<MessageCase> {};
 
-TEST_P(ToolkitMessagesTest, DropsOnlyTheLocaleAndStaleObjectWarnings) {
+TEST_P(ToolkitMessagesTest, DropsOnlyTheWarningsThatTellTheUserNothing) {
   const MessageCase& c = GetParam();
   EXPECT_EQ(IsDroppedToolkitMessage(c.type, c.category, QString::fromUtf8(c.text)), c.dropped);
 }
@@ -50,6 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"LocaleInAnotherCategory", QtWarningMsg, "qt.core.locale", kSwitched, false},
         MessageCase{"StaleAccessible", QtWarningMsg, "qt.accessibility.atspi", kStalePath, true},
         MessageCase{"StaleAccessibleInDefault", QtWarningMsg, "default", kStalePath, false},
+        MessageCase{"UnhandledSubscription", QtWarningMsg, "qt.accessibility.atspi",
+                    "Subscription string not handled: \"Window:Destroy:\"", true},
         MessageCase{"OtherAccessibilityWarning", QtWarningMsg, "qt.accessibility.atspi",
                     "Received text event for invalid interface.", false},
         MessageCase{"OtherWarning", QtWarningMsg, "default",
