@@ -15,13 +15,14 @@ packages=(
 if [[ ${1:-test} == test ]]; then
   packages+=(
     libgtest-dev libgmock-dev libbenchmark-dev
-    clang libclang-rt-14-dev
+    clang libclang-rt-dev
     xvfb openbox xdotool xclip x11-utils imagemagick libx11-dev
     desktop-file-utils appstream
     weston qt6-wayland
     at-spi2-core dbus python3-pyatspi qt6-gtk-platformtheme
     orca speech-dispatcher speech-dispatcher-audio-plugins
     dpkg-dev lintian file man-db
+    debootstrap  # the other Debian release's root
   )
 fi
 

@@ -1,11 +1,29 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test: the plain build,
-# the AddressSanitizer + UndefinedBehaviorSanitizer build, and the checks on a
-# real X server.
+# the AddressSanitizer + UndefinedBehaviorSanitizer build, the checks on a
+# real X server, the Debian package.
+# test.sh --other-release: besides, the plain build, its tests and the package
+# once more in a root of the other Debian release (test-other-release.sh); as
+# root only. It takes several times as long as the rest (README), so CI
+# leaves it out for now.
+# test.sh --plain-only: the plain build, its tests and the package alone.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
+plain_only=false other_release_too=false
+case ${1:-} in
+  --plain-only) plain_only=true ;;
+  --other-release) other_release_too=true ;;
+  "") ;;
+  *)
+    echo "usage: test.sh [--other-release | --plain-only]" >&2
+    exit 2
+    ;;
+esac
 bash scripts/install-deps.sh
+run_started=$SECONDS
+# took PART: says how long the run has taken up to the end of PART.
+took() { echo "== $1 done at $((SECONDS - run_started)) s"; }
 
 # GUI tests run on Qt's offscreen platform, wherever a display is or is not.
 export QT_QPA_PLATFORM=offscreen
@@ -14,21 +32,13 @@ export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-# Line tables are debug information enough for the tests' stack traces, and
-# compile in a fifth less time than full debug information; the sanitizer
-# build is optimised less as well, which halves its compile time.
-# The plain build takes Debian's hardening flags, so that the Debian package
-# is packed from the very program these tests pass.
-echo "== plain build"
-source scripts/lib/debian_flags.sh
-bash scripts/build.sh build-test -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" "${debian_cmake_flags[@]}"
-
 # The window and desktop tests spend most of their time waiting on timers and
 # the X server. The next steps' work uses that idle time beside them, at a low
 # priority, so that the tests' own timing stays close to an idle machine's:
 # the sanitizer build compiles beside the plain tests; the fuzzers run, and the
-# Debian package is packed and its checks run, beside the sanitizer tests.
-# Their output follows once the tests are done.
+# Debian package is packed and its checks run, beside the sanitizer tests; the
+# other Debian release's part runs beside it all. Their output follows once
+# the tests are done.
 source scripts/lib/processes.sh
 trap stop_groups EXIT
 beside_logs=$(mktemp -d)
@@ -47,6 +57,23 @@ finish_beside() {
   return "$status"
 }
 
+# The other release's root is made, and its tests run, beside all the rest:
+# debootstrap and apt mostly wait on the mirror and the disk.
+other_release=""
+if $other_release_too; then
+  beside other_release bash scripts/test-other-release.sh
+fi
+
+# Line tables are debug information enough for the tests' stack traces, and
+# compile in a fifth less time than full debug information; the sanitizer
+# build is optimised less as well, which halves its compile time.
+# The plain build takes Debian's hardening flags, so that the Debian package
+# is packed from the very program these tests pass.
+echo "== plain build"
+source scripts/lib/debian_flags.sh
+bash scripts/build.sh build-test -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" "${debian_cmake_flags[@]}"
+took "plain build"
+
 # run_tests BUILD: its tests, two places a core: the desktop tests mostly
 # wait, and ctest is handed two desktops for them (tests/ctest_resources.json).
 run_tests() {
@@ -54,10 +81,28 @@ run_tests() {
     --resource-spec-file "$root/tests/ctest_resources.json"
 }
 
+# package_checks: packs the plain build and checks the package, installed and not.
+package_checks() {
+  local deb
+  deb=$(bash scripts/package.sh --pack-only build-test)
+  bash tests/package/broken_package_test.sh "$deb"
+  bash tests/package/installed_package_test.sh "$deb" build-test/tests/desktop/layout_points
+}
+
+if $plain_only; then
+  echo "== plain tests"
+  run_tests build-test
+  took "plain tests"
+  package_checks
+  took "Debian package"
+  exit 0
+fi
+
 beside sanitizer_build bash scripts/build.sh build-asan -DBYTELOOM_SANITIZE=ON \
   -DBYTELOOM_BENCHMARKS=OFF -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG"
 echo "== plain tests (the sanitizer build compiles beside them)"
 run_tests build-test
+took "plain tests"
 finish_beside sanitizer_build "sanitizer build"
 
 beside fuzzing bash scripts/fuzz.sh build-fuzz
@@ -65,7 +110,13 @@ beside packing bash -c 'deb=$(bash scripts/package.sh --pack-only build-test) &&
   echo "$deb" >"$0" && bash tests/package/broken_package_test.sh "$deb"' "$beside_logs/deb"
 echo "== sanitizer tests (the fuzzers run and the Debian package is packed beside them)"
 run_tests build-asan
+took "sanitizer tests"
 finish_beside fuzzing "fuzzing"
 finish_beside packing "Debian package"
 bash tests/package/installed_package_test.sh "$(cat "$beside_logs/deb")" build-test/tests/desktop/layout_points
+took "Debian package"
+if [[ -n $other_release ]]; then
+  finish_beside other_release "the other Debian release"
+  took "the other Debian release"
+fi
 rm -rf "$beside_logs"

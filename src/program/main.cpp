@@ -7,10 +7,12 @@
 #include "platform/client_buffers.h"
 #include "command_line.h"
 #include "platform/display_guard.h"
+#include "toolkit_messages.h"
 #include "form/main_form.h"
 #include "form/user_language.h"
 
 int main(int argc, char** argv) {
+  byteloom::DropToolkitNoise();
   if (const auto exitCode = byteloom::RunWindowlessOptions(argc, argv)) return *exitCode;
   if (byteloom::NoDisplayNamed()) {
     const QString message = byteloom::InUserLanguage(

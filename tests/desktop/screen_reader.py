@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""What a screen reader user hears: Orca 43 with speech-dispatcher's dummy output.
+"""What a screen reader user hears: the release's Orca (43 on Debian 12, 48 on
+Debian 13) with speech-dispatcher's dummy output.
 
 Run inside a private D-Bus session with an X server: screen_reader.sh does both.
 Starts the accessibility bus, speech-dispatcher, Orca (with a debug log, never
@@ -11,7 +12,8 @@ keys make back over AT-SPI:
   and on "where am I";
 - the first Tab into a field speaks its name before anything else;
 - each commit's result heard once, and no "unselected" from the other fields;
-- a rejected text announced;
+- the same result committed twice heard twice;
+- a rejected text announced, its note once; typing over it reads no description;
 - Alt+1..6 select what the cells select, Alt+C copies, Alt+P unfolds the panel;
 - the folded panel's contents not showing.
 
@@ -135,6 +137,11 @@ def expect_nothing_like(name, said, word):
     check(f"{name}: no {word!r}", not stray, f"Orca said {stray}")
 
 
+def expect_once(name, said, text):
+    count = sum(text in spoken for spoken in said)
+    check(f"{name}: {text!r} heard once", count == 1, f"heard {count} times; Orca said {said}")
+
+
 def expect_name_first(name, said, field_name):
     # Key echoes ("tab", "left shift") may come first; then the field's name.
     spoken = [text for text in said if text not in ("tab", "left shift")]
@@ -184,6 +191,11 @@ def check_fields_heard(speech):
     expect_heard("Enter in the decimal field", said,
                  ["big-endian 00000000000000FF, little-endian FF00000000000000"])
     expect_nothing_like("Enter in the decimal field", said, "unselected")
+    # A reader may skip a text it has just said; the user still hears the answer.
+    said = speech.step(keys("Return"),
+                       ["big-endian 00000000000000FF, little-endian FF00000000000000"])
+    expect_heard("the same result committed twice", said,
+                 ["big-endian 00000000000000FF, little-endian FF00000000000000"])
 
     said = speech.step(keys("Tab"), ["00000000000000FF selected."])
     expect_heard("first Tab into the big-endian field", said,
@@ -253,6 +265,11 @@ def check_rejection(tree, speech):
     rejected = "The text is not a decimal number. The value is 0."
     said = speech.step(keys("Return"), [rejected])
     expect_heard("Enter on a text that is no number", said, [rejected])
+    expect_once("Enter on a text that is no number", said, "The text is not a decimal number.")
+    # Typing clears the mark; that change is nothing to read out.
+    said = speech.step(typed("1"), ["1"])
+    expect_nothing_like("typing over the rejected text", said, "not a decimal number")
+    expect_nothing_like("typing over the rejected text", said, "signed 64-bit integer")
 
 
 def check_panel(tree, speech):

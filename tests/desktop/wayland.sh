@@ -93,12 +93,16 @@ if ! wait_until 100 weston_screen_empty; then
   exit 1
 fi
 
-# Without client buffers, as a user may choose: no EGL, and no frame of the
-# toolkit's either.
+# Without client buffers, as a user may choose: no EGL, and the whole window
+# still shows (Qt 6.4 leaves out its frame then, Qt 6.8 draws it all the same).
 start_on_wayland chosen.log QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=none
 if wait_until 100 _window_drawn; then
-  expect_equal "the user's choice: the bare client area" \
-    "${layout_client_width}x${layout_client_height}" "${drawn_width}x${drawn_height}"
+  if ((drawn_width >= layout_client_width && drawn_height >= layout_client_height)); then
+    pass "the user's choice: the whole client area shows (${drawn_width}x${drawn_height})"
+  else
+    fail "the user's choice: the whole client area shows" \
+      "drawn ${drawn_width}x${drawn_height}, not at least ${layout_client_width}x${layout_client_height}"
+  fi
 else
   fail "the user's choice: the window shows" \
     "waited for a window at least ${layout_client_width}x${layout_folded_height}; drawn: ${drawn_width:-none}x${drawn_height:-}"

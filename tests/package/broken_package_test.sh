@@ -57,6 +57,8 @@ broken "manual page with an unknown macro" "groff-message" \
          { gzip -dc "$page"; echo ".BOGUS macro"; } | gzip -9n >"$page.new" && mv "$page.new" "$page"'
 broken --without-lintian "dependency dropped" "FAIL - Depends names exactly" \
   sed -i 's/^Depends: \(.*\), libqt6widgets6 ([^)]*)/Depends: \1/' DEBIAN/control
+broken --without-lintian "built for another release" "FAIL - control: Version is the project's" \
+  sed -i 's/^Version: \(.*\)~deb[0-9]*u1$/Version: \1~deb99u1/' DEBIAN/control
 broken --without-lintian "program writable by all" "FAIL - owners root/root, modes 755" \
   chmod 777 usr/bin/byteloom
 

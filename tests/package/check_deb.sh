@@ -43,6 +43,11 @@ field() {
 
 version=$(field Version)
 architecture=$(field Architecture)
+# shellcheck source=SCRIPTDIR/../../scripts/lib/debian_release.sh
+source "$here/../../scripts/lib/debian_release.sh"
+project_version=$(sed -n '1s/^byteloom (\([^)]*\)).*/\1/p' "$here/../../packaging/changelog")
+expect_equal "control: Version is the project's, built for this release (Debian $debian_release)" \
+  "$project_version$package_revision" "$version"
 expect_equal "control: Package" byteloom "$(field Package)"
 expect_equal "control: Architecture is this machine's" "$(dpkg --print-architecture)" "$architecture"
 expect_equal "file name: package_version_architecture.deb" \

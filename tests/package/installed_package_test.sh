@@ -150,8 +150,11 @@ if [[ $printed != $'255\n00000000000000FF\nFF00000000000000' ]]; then
   exit 1
 fi
 version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM /usr/bin/byteloom --version 2>&1) || true
-if [[ $version != *"$(dpkg-query -W -f='${Version}' byteloom)"* ]]; then
-  echo "FAIL - the installed byteloom --version says '$version', not the package's version"
+# The package's version without the release it is built for (~deb12u1).
+package_version=$(dpkg-query -W -f='${Version}' byteloom)
+if [[ $version != "byteloom ${package_version%%~*}" ]]; then
+  echo "FAIL - the installed byteloom --version says '$version', not the package's version" \
+    "($package_version)"
   exit 1
 fi
 

@@ -140,7 +140,9 @@ void TestFieldMarks::pasteDropsWhatWouldNotShow() {
     auto* bytesOnly = new QMimeData;
     bytesOnly->setData(QStringLiteral("text/plain;charset=utf-8"), pasted.toUtf8());
     QGuiApplication::clipboard()->setMimeData(bytesOnly);
-    QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasText());
+    // Only the bytes are offered, whichever of them a Qt version counts as text.
+    QCOMPARE(QGuiApplication::clipboard()->mimeData()->formats(),
+             QStringList{QStringLiteral("text/plain;charset=utf-8")});
   } else {
     SetClipboardText(pasted);
   }

@@ -1,6 +1,7 @@
 // What a screen reader is told, through the events and interfaces it reads:
 // the fields' text as one run of attributes, the focus before the caret, no
-// word of selections that do not show, one announcement per commit; the keys
+// word of selections that do not show, one announcement per commit, the same
+// result as often as it is committed, a rejection more urgent; the keys
 // that reach the cells, the copy buttons and the panel from a field; the web
 // address as text and the folded panel as not showing. The real reader is
 // run by tests/desktop/screen_reader.sh.
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "form_fixture.h"
+#include "widgets/announcements.h"
 #include "widgets/screen_reader_events.h"
 
 using byteloom::LineField;
@@ -52,8 +54,13 @@ class TestScreenReader : public QObject {
   void focusIsToldBeforeTheSelection_data();
   void focusIsToldBeforeTheSelection();
   void hiddenSelectionsAreNotTold();
+  void markChangesAreNotTold();
   void commitIsAnnouncedOnce_data();
   void commitIsAnnouncedOnce();
+  void sameResultIsAnnouncedEachTime();
+#if !BYTELOOM_ANNOUNCEMENT_EVENTS
+  void announcementIsADescriptionChangeWithTheText();
+#endif
   void keysDoWhatTheMouseDoes_data();
   void keysDoWhatTheMouseDoes();
   void copyKeysCopy_data();
@@ -68,7 +75,7 @@ class TestScreenReader : public QObject {
 
   FormFixture form_;
   std::vector<ToldEvent> told_;
-  std::vector<QDBusMessage> announced_;
+  std::vector<byteloom::Announcement> announced_;
 };
 
 void TestScreenReader::init() {
@@ -78,7 +85,7 @@ void TestScreenReader::init() {
   byteloom::SetScreenReaderEventSink(
       [this](QAccessibleEvent& event) { told_.push_back({event.object(), event.type()}); });
   byteloom::SetAnnouncementSink(
-      [this](const QDBusMessage& message) { announced_.push_back(message); });
+      [this](const byteloom::Announcement& said) { announced_.push_back(said); });
 }
 
 void TestScreenReader::cleanup() {
@@ -156,10 +163,13 @@ void TestScreenReader::focusIsToldBeforeTheSelection() {
     QCOMPARE(events[i].type, QAccessible::TextSelectionChanged);
   }
 
-  // Qt's own word of the same focus, which comes after, goes no further; the next does.
+  // Qt's own word of the same focus goes no further, whether it came during
+  // the key (Qt 6.8: the one focus told above is ours) or comes after it
+  // (Qt 6.4, dropped now); one word is dropped, never more: the next passes.
   QAccessibleEvent qtFocus(target, QAccessible::Focus);
-  QVERIFY(!byteloom::PassesOn(qtFocus));
-  QVERIFY(byteloom::PassesOn(qtFocus));
+  int dropped = 0;
+  while (!byteloom::PassesOn(qtFocus) && dropped < 3) ++dropped;
+  QVERIFY2(dropped <= 1, qPrintable(QStringLiteral("%1 focus words dropped").arg(dropped)));
 }
 
 void TestScreenReader::hiddenSelectionsAreNotTold() {
@@ -191,40 +201,92 @@ void TestScreenReader::hiddenSelectionsAreNotTold() {
   QCOMPARE(end, 8);
 }
 
+void TestScreenReader::markChangesAreNotTold() {
+  // The mark and its clearing change the field's description; the
+  // announcement alone tells of the rejection.
+  LineField* decimal = form_->edtDec;
+  const QString description = decimal->accessibleDescription();
+  decimal->setFocus(Qt::MouseFocusReason);
+  decimal->PasteText(QStringLiteral("12a"));
+  QTest::keyClick(decimal, Qt::Key_Return);
+  QVERIFY(decimal->accessibleDescription() != description);  // marked
+  QAccessibleEvent marked(decimal, QAccessible::DescriptionChanged);
+  QVERIFY(!byteloom::PassesOn(marked));
+  QTest::keyClick(decimal, Qt::Key_1);
+  QCOMPARE(decimal->accessibleDescription(), description);  // cleared
+  QAccessibleEvent cleared(decimal, QAccessible::DescriptionChanged);
+  QVERIFY(!byteloom::PassesOn(cleared));
+  // Other components' changes go on: the indicator's name follows the side typed in.
+  QAccessibleEvent indicator(form_->lblDirIcon, QAccessible::NameChanged);
+  QVERIFY(byteloom::PassesOn(indicator));
+  QAccessibleEvent cellDescription(form_->lblC1, QAccessible::DescriptionChanged);
+  QVERIFY(byteloom::PassesOn(cellDescription));
+}
+
 void TestScreenReader::commitIsAnnouncedOnce_data() {
   QTest::addColumn<QString>("field");
   QTest::addColumn<QString>("pasted");
   QTest::addColumn<QString>("heard");
+  QTest::addColumn<bool>("urgent");
   QTest::newRow("decimal") << "edtDec" << "255"
-                           << "big-endian 00000000000000FF, little-endian FF00000000000000";
+                           << "big-endian 00000000000000FF, little-endian FF00000000000000"
+                           << false;
   QTest::newRow("little-endian") << "edtHexLittleEndian" << "ff"
-                                 << "decimal 255, big-endian 00000000000000FF";
+                                 << "decimal 255, big-endian 00000000000000FF" << false;
   QTest::newRow("rejected") << "edtDec" << "12a"
-                            << "The text is not a decimal number. The value is 0.";
+                            << "The text is not a decimal number. The value is 0." << true;
 }
 
 void TestScreenReader::commitIsAnnouncedOnce() {
   QFETCH(QString, field);
   QFETCH(QString, pasted);
   QFETCH(QString, heard);
+  QFETCH(bool, urgent);
   LineField* target = this->field(field);
   target->setFocus(Qt::MouseFocusReason);
   target->PasteText(pasted);
   QTest::keyClick(target, Qt::Key_Return);
   QCOMPARE(announced_.size(), std::size_t{1});
-  const QDBusMessage& message = announced_.front();
+  QCOMPARE(announced_.front().source, target);
+  QCOMPARE(announced_.front().message, heard);
+  QCOMPARE(announced_.front().urgency,
+           urgent ? byteloom::Urgency::Assertive : byteloom::Urgency::Polite);
+}
+
+void TestScreenReader::sameResultIsAnnouncedEachTime() {
+  // Enter twice on the same text, then the same number typed again: a reader
+  // that skips a text it has just said would leave the user without an answer.
+  const QString heard =
+      QStringLiteral("big-endian 00000000000000FF, little-endian FF00000000000000");
+  LineField* decimal = form_->edtDec;
+  decimal->setFocus(Qt::MouseFocusReason);
+  QTest::keyClicks(decimal, QStringLiteral("255"));
+  QTest::keyClick(decimal, Qt::Key_Return);
+  QTest::keyClick(decimal, Qt::Key_Return);
+  QTest::keyClicks(decimal, QStringLiteral("255"));  // replaces the selected result
+  QTest::keyClick(decimal, Qt::Key_Return);
+  QCOMPARE(announced_.size(), std::size_t{3});
+  for (const byteloom::Announcement& said : announced_) QCOMPARE(said.message, heard);
+}
+
+#if !BYTELOOM_ANNOUNCEMENT_EVENTS
+void TestScreenReader::announcementIsADescriptionChangeWithTheText() {
+  const QString heard = QStringLiteral("decimal 255, big-endian 00000000000000FF");
+  QAccessibleInterface* accessible = InterfaceOf(form_->edtHexLittleEndian);
+  const QDBusMessage message = byteloom::DescriptionChangeSignal(*accessible, heard);
   // The form a reader speaks: a description change of the field whose data is the text.
   QCOMPARE(message.type(), QDBusMessage::SignalMessage);
   QCOMPARE(message.interface(), QStringLiteral("org.a11y.atspi.Event.Object"));
   QCOMPARE(message.member(), QStringLiteral("PropertyChange"));
-  QCOMPARE(message.path(), QStringLiteral("/org/a11y/atspi/accessible/%1")
-                               .arg(QAccessible::uniqueId(InterfaceOf(target))));
+  QCOMPARE(message.path(),
+           QStringLiteral("/org/a11y/atspi/accessible/%1").arg(QAccessible::uniqueId(accessible)));
   // Sent as (s i i v a{sv}): kind, two numbers, the data, no further properties.
   QCOMPARE(message.arguments().size(), 5);
   QCOMPARE(message.arguments().at(0).toString(), QStringLiteral("accessible-description"));
   QCOMPARE(message.arguments().at(4).metaType(), QMetaType::fromType<QVariantMap>());
   QCOMPARE(message.arguments().at(3).value<QDBusVariant>().variant().toString(), heard);
 }
+#endif
 
 void TestScreenReader::keysDoWhatTheMouseDoes_data() {
   QTest::addColumn<QString>("field");

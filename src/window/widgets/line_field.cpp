@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "look/field_palette.h"
+#include "widgets/announcements.h"
 #include "widgets/field_clipboard.h"
 #include "widgets/field_menu.h"
 #include "widgets/focus_line.h"
@@ -97,7 +98,9 @@ void LineField::MarkRejected(const FieldText& note) {
 }
 
 void LineField::AnnounceResult(const CommitResult& result) {
-  Announce(*this, CommitAnnouncement(result));
+  // A rejection is the news the user must hear before anything else.
+  Announce(*this, CommitAnnouncement(result),
+           result.rejected ? Urgency::Assertive : Urgency::Polite);
   emit Committed();
 }
 

@@ -1,11 +1,7 @@
 #include "widgets/screen_reader_events.h"
 
 #include <QAccessible>
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusVariant>
 #include <QPointer>
-#include <QVariantMap>
 
 #include <utility>
 
@@ -14,14 +10,8 @@
 namespace byteloom {
 namespace {
 
-// The names Qt's bridge gives its connection to the accessibility bus and the
-// objects it serves there.
-constexpr char kBusConnection[] = "a11y";
-constexpr char kObjectPathPrefix[] = "/org/a11y/atspi/accessible/";
-
 QPointer<QWidget> focusToldFirst;
 std::function<void(QAccessibleEvent&)> eventSink;
-std::function<void(const QDBusMessage&)> announcementSink;
 
 void Filter(QAccessibleEvent* event);
 
@@ -42,6 +32,15 @@ bool IsHiddenSelection(const QAccessibleEvent& event) {
   return field != nullptr && !field->hasFocus();
 }
 
+// A field's description changes with its rejection mark alone, which the
+// commit's announcement tells already: a reader that reads such a change out
+// (Orca 48) would say the note twice, and the whole description again in the
+// middle of the next edit, when the mark is cleared.
+bool IsMarkChange(const QAccessibleEvent& event) {
+  return event.type() == QAccessible::DescriptionChanged &&
+         qobject_cast<const LineField*>(event.object()) != nullptr;
+}
+
 void Filter(QAccessibleEvent* event) {
   if (PassesOn(*event)) ToPlatform(*event);
 }
@@ -54,7 +53,7 @@ bool PassesOn(const QAccessibleEvent& event) {
     focusToldFirst = nullptr;  // told already
     return false;
   }
-  return !IsHiddenSelection(event);
+  return !IsHiddenSelection(event) && !IsMarkChange(event);
 }
 
 void FilterScreenReaderEvents() { QAccessible::installUpdateHandler(Filter); }
@@ -67,30 +66,8 @@ void TellFocusFirst(QWidget& widget) {
   focusToldFirst = &widget;
 }
 
-void Announce(QWidget& source, const QString& message) {
-  if (!QAccessible::isActive() && !announcementSink) return;
-  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&source);
-  if (accessible == nullptr) return;
-  const QString path =
-      QLatin1String(kObjectPathPrefix) + QString::number(QAccessible::uniqueId(accessible));
-  QDBusMessage signal = QDBusMessage::createSignal(
-      path, QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("PropertyChange"));
-  signal.setArguments({QStringLiteral("accessible-description"), 0, 0,
-                       QVariant::fromValue(QDBusVariant(message)), QVariantMap()});
-  if (announcementSink) {
-    announcementSink(signal);
-    return;
-  }
-  const QDBusConnection bus{QString::fromLatin1(kBusConnection)};
-  if (bus.isConnected()) bus.send(signal);
-}
-
 void SetScreenReaderEventSink(std::function<void(QAccessibleEvent&)> sink) {
   eventSink = std::move(sink);
-}
-
-void SetAnnouncementSink(std::function<void(const QDBusMessage&)> sink) {
-  announcementSink = std::move(sink);
 }
 
 }  // namespace byteloom

@@ -7,9 +7,8 @@
 // - the selection of a field without the focus, which the field does not
 //   show, is not told either: a commit that rewrites the other fields would
 //   otherwise be heard as the user's own selection being lost;
-// - a short message (a commit's result) reaches the reader as a change of the
-//   field's description whose data is the message itself, the form that
-//   readers speak; Qt's own description change carries the object instead.
+// - nor is a field's description changing with its rejection mark: the
+//   commit's announcement says it once.
 #pragma once
 
 #include <QString>
@@ -18,7 +17,6 @@
 #include <functional>
 
 class QAccessibleEvent;
-class QDBusMessage;
 
 namespace byteloom {
 
@@ -28,19 +26,14 @@ void FilterScreenReaderEvents();
 
 // Whether an event that Qt raised goes on to the screen readers: not the
 // focus of a widget whose focus was told first (once), nor the selection of
-// a field without the focus.
+// a field without the focus, nor a field's description change.
 bool PassesOn(const QAccessibleEvent& event);
 
 // Tells of the widget's focus now, ahead of whatever its focus handler does.
 void TellFocusFirst(QWidget& widget);
 
-// Has screen readers speak `message` for `source` once.
-void Announce(QWidget& source, const QString& message);
-
-// Where the filtered events and the announcements go: by default the
-// platform's bridge and the accessibility bus. Tests put their own recorders
-// here; an empty function restores the default.
+// Where the filtered events go: by default the platform's bridge. Tests put
+// their own recorder here; an empty function restores the default.
 void SetScreenReaderEventSink(std::function<void(QAccessibleEvent&)> sink);
-void SetAnnouncementSink(std::function<void(const QDBusMessage&)> sink);
 
 }  // namespace byteloom

@@ -1,0 +1,71 @@
+#include "widgets/announcements.h"
+
+#include <QAccessible>
+
+#include <utility>
+
+#if !BYTELOOM_ANNOUNCEMENT_EVENTS
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QVariantMap>
+#endif
+
+namespace byteloom {
+namespace {
+
+std::function<void(const Announcement&)> announcementSink;
+
+#if BYTELOOM_ANNOUNCEMENT_EVENTS
+
+void ToReaders(QWidget& source, const QString& message, Urgency urgency) {
+  QAccessibleAnnouncementEvent event(&source, message);
+  event.setPoliteness(urgency == Urgency::Assertive ? QAccessible::AnnouncementPoliteness::Assertive
+                                                    : QAccessible::AnnouncementPoliteness::Polite);
+  QAccessible::updateAccessibility(&event);
+}
+
+#else
+
+// The names Qt's bridge gives its connection to the accessibility bus and the
+// objects it serves there.
+constexpr char kBusConnection[] = "a11y";
+constexpr char kObjectPathPrefix[] = "/org/a11y/atspi/accessible/";
+
+void ToReaders(QWidget& source, const QString& message, Urgency /*no such choice here*/) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&source);
+  const QDBusConnection bus{QString::fromLatin1(kBusConnection)};
+  if (accessible != nullptr && bus.isConnected()) {
+    bus.send(DescriptionChangeSignal(*accessible, message));
+  }
+}
+
+#endif
+
+}  // namespace
+
+void Announce(QWidget& source, const QString& message, Urgency urgency) {
+  if (announcementSink) {
+    announcementSink({&source, message, urgency});
+    return;
+  }
+  if (QAccessible::isActive()) ToReaders(source, message, urgency);
+}
+
+void SetAnnouncementSink(std::function<void(const Announcement&)> sink) {
+  announcementSink = std::move(sink);
+}
+
+#if !BYTELOOM_ANNOUNCEMENT_EVENTS
+QDBusMessage DescriptionChangeSignal(QAccessibleInterface& accessible, const QString& message) {
+  const QString path =
+      QLatin1String(kObjectPathPrefix) + QString::number(QAccessible::uniqueId(&accessible));
+  QDBusMessage signal = QDBusMessage::createSignal(
+      path, QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("PropertyChange"));
+  signal.setArguments({QStringLiteral("accessible-description"), 0, 0,
+                       QVariant::fromValue(QDBusVariant(message)), QVariantMap()});
+  return signal;
+}
+#endif
+
+}  // namespace byteloom
