@@ -12,29 +12,7 @@
 
 #include <unistd.h>
 
-namespace {
-
-// Whether the window manager lists `window` among the windows it manages.
-bool IsManaged(Display* display, Window window) {
-  Atom type = None;
-  int format = 0;
-  unsigned long count = 0;
-  unsigned long left = 0;
-  unsigned char* data = nullptr;
-  const Atom clients = XInternAtom(display, "_NET_CLIENT_LIST", False);
-  if (XGetWindowProperty(display, DefaultRootWindow(display), clients, 0, 4096, False, XA_WINDOW,
-                         &type, &format, &count, &left, &data) != Success) {
-    return false;
-  }
-  bool found = false;
-  for (unsigned long i = 0; data != nullptr && format == 32 && i < count; ++i) {
-    found = found || reinterpret_cast<const Window*>(data)[i] == window;
-  }
-  if (data != nullptr) XFree(data);
-  return found;
-}
-
-}  // namespace
+#include "root_list.h"
 
 int main(int argc, char** argv) {
   const char* sides[] = {"left", "right", "top", "bottom"};
@@ -79,8 +57,9 @@ int main(int argc, char** argv) {
                   PropModeReplace, reinterpret_cast<const unsigned char*>(strut), 4);
   XMapWindow(display, dock);
   XFlush(display);
-  // A window manager still starting may let a map pass unmanaged: map again.
-  for (int tries = 1; !IsManaged(display, dock); ++tries) {
+  // Until the window manager lists the dock among the windows it manages. One
+  // still starting may let a map pass unmanaged: map again.
+  for (int tries = 1; !RootListHolds(display, "_NET_CLIENT_LIST", XA_WINDOW, dock); ++tries) {
     if (tries == 200) {
       std::fputs("dock_window: no window manager took the dock on\n", stderr);
       return 1;

@@ -26,30 +26,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "root_list.h"
+
 namespace {
 
 constexpr auto kAnswerLimit = std::chrono::seconds(20);
-
-// Whether the running window manager lists `atom` in _NET_SUPPORTED.
-bool WindowManagerOffers(Display* display, Atom atom) {
-  const Window root = DefaultRootWindow(display);
-  Atom type = None;
-  int format = 0;
-  unsigned long count = 0;
-  unsigned long left = 0;
-  unsigned char* data = nullptr;
-  const Atom supported = XInternAtom(display, "_NET_SUPPORTED", False);
-  if (XGetWindowProperty(display, root, supported, 0, 4096, False, XA_ATOM, &type, &format, &count,
-                         &left, &data) != Success) {
-    return false;
-  }
-  bool found = false;
-  for (unsigned long i = 0; data != nullptr && format == 32 && i < count; ++i) {
-    found = found || reinterpret_cast<const Atom*>(data)[i] == atom;
-  }
-  if (data != nullptr) XFree(data);
-  return found;
-}
 
 // Waits for the next event of `display`, at most until `deadline`.
 bool NextEvent(Display* display, std::chrono::steady_clock::time_point deadline, XEvent* event) {
@@ -102,7 +83,7 @@ int main(int argc, char** argv) {
   const Atom request = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
   const Atom answer = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
   int status = 0;
-  if (WindowManagerOffers(display, request)) {
+  if (RootListHolds(display, "_NET_SUPPORTED", XA_ATOM, request)) {
     XSetWindowAttributes attributes{};
     attributes.event_mask = PropertyChangeMask;
     const Window window =
