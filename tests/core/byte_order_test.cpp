@@ -14,7 +14,7 @@ struct ByteOrderCase {
   std::string name;
   std::uint64_t pattern;
   std::uint64_t reversed;
-  // Keeps the test names that ctest lists short.
+  // Keeps the case names that a failure prints short.
   friend void PrintTo(const ByteOrderCase& c, std::ostream* out) { *out << c.name; }
 };
 

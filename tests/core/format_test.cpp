@@ -19,7 +19,7 @@ struct HexCase {
   std::int64_t value;
   int digits;
   std::string expected;
-  // Keeps the test names that ctest lists short.
+  // Keeps the case names that a failure prints short.
   friend void PrintTo(const HexCase& c, std::ostream* out) { *out << c.name; }
 };
 
@@ -58,7 +58,7 @@ struct DecimalCase {
   std::string name;
   std::int64_t value;
   std::string expected;
-  // Keeps the test names that ctest lists short.
+  // Keeps the case names that a failure prints short.
   friend void PrintTo(const DecimalCase& c, std::ostream* out) { *out << c.name; }
 };
 

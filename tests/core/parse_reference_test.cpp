@@ -31,7 +31,7 @@ TEST(ReferenceParseTest, KnowsTheLimits) {
 struct DefaultCase {
   std::string name;
   std::int64_t value;
-  // Keeps the test names that ctest lists short.
+  // Keeps the case names that a failure prints short.
   friend void PrintTo(const DefaultCase& c, std::ostream* out) { *out << c.name; }
 };
 

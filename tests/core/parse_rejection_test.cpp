@@ -18,7 +18,7 @@ using namespace std::string_view_literals;
 struct RejectedCase {
   std::string name;
   std::string text;
-  // Keeps the test names that ctest lists short.
+  // Keeps the case names that a failure prints short.
   friend void PrintTo(const RejectedCase& c, std::ostream* out) { *out << c.name; }
 };
 
@@ -105,7 +105,7 @@ struct NulCase {
   std::string name;
   std::string_view text;
   std::int64_t expected;  // with the default 77
-  // Keeps the test names that ctest lists short.
+  // Keeps the case names that a failure prints short.
   friend void PrintTo(const NulCase& c, std::ostream* out) { *out << c.name; }
 };
 

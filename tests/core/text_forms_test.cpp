@@ -28,7 +28,7 @@ struct TextFormsCase {
   std::string name;
   std::string text;
   TextForms forms;
-  // Keeps the test names that ctest lists short.
+  // Keeps the case names that a failure prints short.
   friend void PrintTo(const TextFormsCase& c, std::ostream* out) { *out << c.name; }
 };
 

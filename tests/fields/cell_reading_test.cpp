@@ -8,6 +8,7 @@
 #include <string>
 
 #include "cell_reading.h"
+#include "field_roles.h"
 
 namespace byteloom {
 namespace {
@@ -35,8 +36,6 @@ TEST_P(CellReadingTest, ReadsTheBytesInTheFieldsOrder) {
   EXPECT_EQ(reading.halfValue, c.halfValue);
 }
 
-constexpr FieldRole kBe = FieldRole::HexBigEndian;
-constexpr FieldRole kLe = FieldRole::HexLittleEndian;
 constexpr std::int64_t kDigits = 0x0123456789ABCDEF;
 
 INSTANTIATE_TEST_SUITE_P(

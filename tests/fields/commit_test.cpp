@@ -28,7 +28,7 @@ struct CommitCase {
   FieldText hex;
   FieldText hexLittleEndian;
   std::int64_t value;
-  // Keeps the test names that ctest lists short.
+  // Keeps the case names that a failure prints short.
   friend void PrintTo(const CommitCase& c, std::ostream* out) { *out << c.name; }
 };
 
@@ -176,7 +176,7 @@ struct RejectionCase {
   FieldRole role;
   FieldText pasted;
   bool marked;
-  // Keeps the test names that ctest lists short.
+  // Keeps the case names that a failure prints short.
   friend void PrintTo(const RejectionCase& c, std::ostream* out) { *out << c.name; }
 };
 

@@ -9,15 +9,13 @@
 #include <vector>
 
 #include "field_model.h"
+#include "field_roles.h"
 #include "hex_reading.h"
 #include "hex_writing.h"
 #include "key_rules.h"
 
 namespace byteloom {
 namespace {
-
-constexpr FieldRole kBe = FieldRole::HexBigEndian;
-constexpr FieldRole kLe = FieldRole::HexLittleEndian;
 
 struct ReadCase {
   std::string name;

@@ -18,7 +18,7 @@ namespace {
 struct NamedKey {
   std::string name;
   KeyCode key;
-  // Keeps the test names that ctest lists short.
+  // Keeps the case names that a failure prints short.
   friend void PrintTo(const NamedKey& c, std::ostream* out) { *out << c.name; }
 };
 
@@ -211,7 +211,7 @@ struct EnterCase {
   FieldRole typedInto;
   FieldRole committed;
   FieldText expectedCaption;
-  // Keeps the test names that ctest lists short.
+  // Keeps the case names that a failure prints short.
   friend void PrintTo(const EnterCase& c, std::ostream* out) { *out << c.name; }
 };
 

@@ -20,7 +20,7 @@ struct InsertableCase {
   std::size_t insertLength;
   std::size_t maxLength;
   std::size_t expected;
-  // Keeps the test names that ctest lists short.
+  // Keeps the case names that a failure prints short.
   friend void PrintTo(const InsertableCase& c, std::ostream* out) { *out << c.name; }
 };
 
@@ -53,7 +53,7 @@ struct PasteCase {
   std::size_t caret;
   FieldText pasted;
   FieldText expected;
-  // Keeps the test names that ctest lists short.
+  // Keeps the case names that a failure prints short.
   friend void PrintTo(const PasteCase& c, std::ostream* out) { *out << c.name; }
 };
 
@@ -163,7 +163,7 @@ struct DroppedCase {
   std::string name;
   char32_t code;
   bool dropped;
-  // Keeps the test names that ctest lists short.
+  // Keeps the case names that a failure prints short.
   friend void PrintTo(const DroppedCase& c, std::ostream* out) { *out << c.name; }
 };
 
@@ -227,40 +227,40 @@ TEST(DefaultIgnorableTest, EveryDefaultIgnorableCodePointIsDropped) {
   }
 }
 
-struct Utf8Case {
+struct Utf8PasteCase {
   std::string name;
   std::string pasted;
   std::size_t room;
   FieldText expected;
-  // Keeps the test names that ctest lists short.
-  friend void PrintTo(const Utf8Case& c, std::ostream* out) { *out << c.name; }
+  // Keeps the case names that a failure prints short.
+  friend void PrintTo(const Utf8PasteCase& c, std::ostream* out) { *out << c.name; }
 };
 
-class PasteFromUtf8Test : public ::testing::TestWithParam<Utf8Case> {};
+class PasteFromUtf8Test : public ::testing::TestWithParam<Utf8PasteCase> {};
 
 TEST_P(PasteFromUtf8Test, DecodesWhatFitsAndDropsTheInvisible) {
-  const Utf8Case& c = GetParam();
+  const Utf8PasteCase& c = GetParam();
   EXPECT_EQ(PastableTextFromUtf8(c.pasted, c.room), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, PasteFromUtf8Test,
     ::testing::Values(
-        Utf8Case{"Ascii", "255", 20, u"255"},
-        Utf8Case{"CutToRoom", "0123456789ABCDEF01", 16, u"0123456789ABCDEF"},
-        Utf8Case{"LineBreakDropped", "255\n", 20, u"255"},
-        Utf8Case{"InnerLineBreakIsASpace", "12\r\n34\r\n", 20, u"12 34"},
-        Utf8Case{"TwoAndThreeByteCharacters", "\xC3\xA9\xE4\xB8\xAD", 20, u"\u00E9\u4E2D"},
-        Utf8Case{"FourBytesAreAPair", "1\xF0\x9F\x98\x80", 20, u"1\U0001F600"},
-        Utf8Case{"PairNeverSplitAtTheCut", "1\xF0\x9F\x98\x80", 2, u"1"},
-        Utf8Case{"RightToLeftOverrideDropped", "\xE2\x80\xAE" "12", 20, u"12"},
-        Utf8Case{"ByteOrderMarkDropped", "\xEF\xBB\xBF" "42", 20, u"42"},
-        Utf8Case{"StrayContinuationByte", "1\x80" "2", 20, u"1\uFFFD" "2"},
-        Utf8Case{"OverlongSlash", "\xC0\xAF", 20, u"\uFFFD\uFFFD"},
-        Utf8Case{"EncodedSurrogate", "\xED\xA0\x80", 20, u"\uFFFD\uFFFD\uFFFD"},
-        Utf8Case{"BeyondUnicode", "\xF4\x90\x80\x80", 20, u"\uFFFD\uFFFD\uFFFD\uFFFD"},
-        Utf8Case{"CutShortAtTheEnd", "7\xE4\xB8", 20, u"7\uFFFD\uFFFD"},
-        Utf8Case{"NoRoom", "123", 0, u""}),
+        Utf8PasteCase{"Ascii", "255", 20, u"255"},
+        Utf8PasteCase{"CutToRoom", "0123456789ABCDEF01", 16, u"0123456789ABCDEF"},
+        Utf8PasteCase{"LineBreakDropped", "255\n", 20, u"255"},
+        Utf8PasteCase{"InnerLineBreakIsASpace", "12\r\n34\r\n", 20, u"12 34"},
+        Utf8PasteCase{"TwoAndThreeByteCharacters", "\xC3\xA9\xE4\xB8\xAD", 20, u"\u00E9\u4E2D"},
+        Utf8PasteCase{"FourBytesAreAPair", "1\xF0\x9F\x98\x80", 20, u"1\U0001F600"},
+        Utf8PasteCase{"PairNeverSplitAtTheCut", "1\xF0\x9F\x98\x80", 2, u"1"},
+        Utf8PasteCase{"RightToLeftOverrideDropped", "\xE2\x80\xAE" "12", 20, u"12"},
+        Utf8PasteCase{"ByteOrderMarkDropped", "\xEF\xBB\xBF" "42", 20, u"42"},
+        Utf8PasteCase{"StrayContinuationByte", "1\x80" "2", 20, u"1\uFFFD" "2"},
+        Utf8PasteCase{"OverlongSlash", "\xC0\xAF", 20, u"\uFFFD\uFFFD"},
+        Utf8PasteCase{"EncodedSurrogate", "\xED\xA0\x80", 20, u"\uFFFD\uFFFD\uFFFD"},
+        Utf8PasteCase{"BeyondUnicode", "\xF4\x90\x80\x80", 20, u"\uFFFD\uFFFD\uFFFD\uFFFD"},
+        Utf8PasteCase{"CutShortAtTheEnd", "7\xE4\xB8", 20, u"7\uFFFD\uFFFD"},
+        Utf8PasteCase{"NoRoom", "123", 0, u""}),
     [](const auto& info) { return info.param.name; });
 
 TEST(PasteFromUtf8Test, ReadsAHugeTextOnlyAsFarAsTheRoom) {

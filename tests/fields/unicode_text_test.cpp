@@ -68,14 +68,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A text and the characters read from it, one call after the other.
 template <typename Text>
-struct ReadCase {
+struct DecodeCase {
   std::string name;
   Text text;
   std::u32string expected;
-  friend void PrintTo(const ReadCase& c, std::ostream* out) { *out << c.name; }
+  friend void PrintTo(const DecodeCase& c, std::ostream* out) { *out << c.name; }
 };
 
-using Utf16Case = ReadCase<std::u16string>;
+using Utf16Case = DecodeCase<std::u16string>;
 class Utf16ReadTest : public ::testing::TestWithParam<Utf16Case> {};
 
 TEST_P(Utf16ReadTest, HalvesOfPairsStandForThemselves) {
@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Utf16Case{"LowBeforeHigh", u"\xDFFF\xD800", {0xDFFF, 0xD800}}),
     [](const auto& info) { return info.param.name; });
 
-using Utf8Case = ReadCase<std::string>;
+using Utf8Case = DecodeCase<std::string>;
 class Utf8ReadTest : public ::testing::TestWithParam<Utf8Case> {};
 
 TEST_P(Utf8ReadTest, BadSequencesGiveOneReplacementPerByte) {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "field_roles.h"
 #include "print_command.h"
 
 namespace byteloom {
@@ -24,9 +25,6 @@ struct CommandCase {
   friend void PrintTo(const CommandCase& c, std::ostream* out) { *out << c.name; }
 };
 
-constexpr FieldRole kDec = FieldRole::Decimal;
-constexpr FieldRole kBe = FieldRole::HexBigEndian;
-constexpr FieldRole kLe = FieldRole::HexLittleEndian;
 constexpr CommandKind kPrint = CommandKind::Print;
 constexpr CommandKind kWrong = CommandKind::Wrong;
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "field_model.h"
+#include "field_roles.h"
 #include "key_rules.h"
 #include "printed_forms.h"
 #include "unicode_text.h"
@@ -181,10 +182,6 @@ PrintSettings Json(PrintSettings settings) {
   settings.json = true;
   return settings;
 }
-
-constexpr FieldRole kDec = FieldRole::Decimal;
-constexpr FieldRole kBe = FieldRole::HexBigEndian;
-constexpr FieldRole kLe = FieldRole::HexLittleEndian;
 
 std::vector<SettingsCase> SettingsCases() {
   return {

@@ -9,6 +9,11 @@
 
 namespace byteloom {
 
+// Short names for tables of cases.
+inline constexpr FieldRole kDec = FieldRole::Decimal;
+inline constexpr FieldRole kBe = FieldRole::HexBigEndian;
+inline constexpr FieldRole kLe = FieldRole::HexLittleEndian;
+
 inline constexpr std::array<FieldRole, 2> kHexRoles = {FieldRole::HexBigEndian,
                                                        FieldRole::HexLittleEndian};
 
