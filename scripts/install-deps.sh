@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
-# Installs, from Debian's packages, whatever the machine lacks for running
-# (install-deps.sh run) or for testing too (install-deps.sh, the default).
+# Installs, from Debian's packages, whatever the machine lacks:
+#   install-deps.sh run         for building and running the program;
+#   install-deps.sh plain-test  for the plain build's tests and the package's
+#                               checks besides (test.sh --plain-only);
+#   install-deps.sh [test]      for every test, the benchmarks, the fuzzers and
+#                               the other Debian release's root besides.
 # Safe to run again: present packages are skipped.
 set -euo pipefail
 
@@ -11,19 +15,29 @@ packages=(
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   fonts-arphic-uming fonts-dejavu-core
 )
-# What the tests, benchmarks, fuzzers and screenshots need besides.
-if [[ ${1:-test} == test ]]; then
+need=${1:-test}
+case $need in
+  run | plain-test | test) ;;
+  *)
+    echo "usage: install-deps.sh [run | plain-test | test]" >&2
+    exit 2
+    ;;
+esac
+# What the tests, the screenshots and the package's checks need besides.
+if [[ $need != run ]]; then
   packages+=(
-    libgtest-dev libgmock-dev libbenchmark-dev
-    clang libclang-rt-dev
+    libgtest-dev libgmock-dev
     xvfb openbox xdotool xclip x11-utils imagemagick libx11-dev
     desktop-file-utils appstream
     weston qt6-wayland
     at-spi2-core dbus python3-pyatspi qt6-gtk-platformtheme
     orca speech-dispatcher speech-dispatcher-audio-plugins
     dpkg-dev lintian file man-db
-    debootstrap  # the other Debian release's root
   )
+fi
+# What the benchmarks, the fuzzers and the other Debian release's root need.
+if [[ $need == test ]]; then
+  packages+=(libbenchmark-dev clang libclang-rt-dev debootstrap)
 fi
 
 missing=()

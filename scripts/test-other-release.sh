@@ -36,9 +36,9 @@ timed "debootstrap" release_root_make "$other_codename" "$dir"
 mkdir "$dir/root/byteloom"
 git -C "$root" ls-files -z --cached --others --exclude-standard |
   (cd "$root" && tar --null -T - -cf -) | tar -C "$dir/root/byteloom" -xf -
-# apt's and dpkg's lines for some 700 packages are shown only when the install fails.
+# apt's and dpkg's lines for some 600 packages are shown only when the install fails.
 timed "installing the packages" \
-  quiet_unless_failed release_root_run "$dir" bash /root/byteloom/scripts/install-deps.sh
+  quiet_unless_failed release_root_run "$dir" bash /root/byteloom/scripts/install-deps.sh plain-test
 # The kept packages: only the versions the mirror still has.
 release_root_run "$dir" apt-get -qq autoclean
 timed "building and testing" release_root_run --no-network "$dir" \

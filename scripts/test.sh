@@ -1,26 +1,37 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test: the plain build,
 # the AddressSanitizer + UndefinedBehaviorSanitizer build, the checks on a
-# real X server, the Debian package.
-# test.sh --other-release: besides, the plain build, its tests and the package
-# once more in a root of the other Debian release (test-other-release.sh); as
-# root only. It takes several times as long as the rest (README), so CI
-# leaves it out for now.
+# real X server, the Debian package; and, on a Debian 12 machine, the plain
+# build, its tests and the package once more in a Debian 13 root
+# (test-other-release.sh), beside the rest.
+# test.sh --other-release: the other release's part on a Debian 13 machine
+# too (a Debian 12 root).
+# test.sh --this-release-only: without the other release's part.
 # test.sh --plain-only: the plain build, its tests and the package alone.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
-plain_only=false other_release_too=false
+source scripts/lib/debian_release.sh
+plain_only=false other_release_too=$other_release_by_default
 case ${1:-} in
-  --plain-only) plain_only=true ;;
+  --plain-only) plain_only=true other_release_too=false ;;
   --other-release) other_release_too=true ;;
+  --this-release-only) other_release_too=false ;;
   "") ;;
   *)
-    echo "usage: test.sh [--other-release | --plain-only]" >&2
+    echo "usage: test.sh [--other-release | --this-release-only | --plain-only]" >&2
     exit 2
     ;;
 esac
-bash scripts/install-deps.sh
+if $other_release_too && [[ $(id -u) -ne 0 ]]; then
+  echo "test.sh: the Debian $other_codename root needs root; run as root, or with --this-release-only" >&2
+  exit 2
+fi
+if $plain_only; then
+  bash scripts/install-deps.sh plain-test
+else
+  bash scripts/install-deps.sh test
+fi
 run_started=$SECONDS
 # took PART: says how long the run has taken up to the end of PART.
 took() { echo "== $1 done at $((SECONDS - run_started)) s"; }
@@ -57,8 +68,8 @@ finish_beside() {
   return "$status"
 }
 
-# The other release's root is made, and its tests run, beside all the rest:
-# debootstrap and apt mostly wait on the mirror and the disk.
+# The other release's root is made, and its tests run, beside all the rest
+# and from the start: debootstrap and apt mostly wait on the mirror.
 other_release=""
 if $other_release_too; then
   beside other_release bash scripts/test-other-release.sh
@@ -71,7 +82,12 @@ fi
 # is packed from the very program these tests pass.
 echo "== plain build"
 source scripts/lib/debian_flags.sh
-bash scripts/build.sh build-test -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" "${debian_cmake_flags[@]}"
+# The plain part alone leaves the benchmarks out: they are not tests, and
+# their library is not among its packages.
+plain_build_options=()
+$plain_only && plain_build_options=(-DBYTELOOM_BENCHMARKS=OFF)
+bash scripts/build.sh build-test -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+  "${debian_cmake_flags[@]}" "${plain_build_options[@]}"
 took "plain build"
 
 # run_tests BUILD: its tests, two places a core: the desktop tests mostly

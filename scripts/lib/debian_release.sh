@@ -8,6 +8,9 @@
 #                      package is told apart and a newer release's sorts higher
 #   other_codename     the other release, which the test command also checks
 #                      in a root of its own
+#   other_release_by_default
+#                      whether it does so unasked: on Debian 12, for the
+#                      current stable release; on Debian 13 only when asked
 # Fails on a release that is neither.
 
 # debian_release_of ROOT: the Debian release number of the system at ROOT.
@@ -20,8 +23,8 @@ debian_release_of() {
 
 debian_release=$(debian_release_of /)
 case $debian_release in
-  12) debian_codename=bookworm other_codename=trixie ;;
-  13) debian_codename=trixie other_codename=bookworm ;;
+  12) debian_codename=bookworm other_codename=trixie other_release_by_default=true ;;
+  13) debian_codename=trixie other_codename=bookworm other_release_by_default=false ;;
   *)
     echo "debian_release.sh: Debian 12 or 13 is needed, this is '$debian_release'" >&2
     return 1

@@ -36,7 +36,11 @@ release_root_make() {
     echo "release_root.sh: apt names no Debian mirror for this release" >&2
     return 1
   fi
-  mkdir -p "$release_package_cache/$1/partial"
+  mkdir -p "$release_package_cache/$1/partial" "$2"
+  # The root lives in memory: it is thrown away after the tests, so nothing
+  # that dpkg unpacks or the build writes needs to reach the disk. It holds
+  # about 3 GB at its fullest.
+  mount -t tmpfs -o size=12G,mode=0755 byteloom-root "$2"
   quiet_unless_failed debootstrap --variant=minbase --cache-dir="$release_package_cache/$1" \
     "$1" "$2" "$mirror" || return 1
   # The root is thrown away after the tests: dpkg's syncing of every file it
@@ -81,5 +85,6 @@ release_root_remove() {
     echo "release_root.sh: $dir still has mounts; left in place" >&2
     return 1
   fi
+  mountpoint -q "$dir" && umount "$dir"
   rm -rf --one-file-system "$dir"
 }
