@@ -4,10 +4,20 @@
 #   install-deps.sh plain-test  for the plain build's tests and the package's
 #                               checks besides (test.sh --plain-only);
 #   install-deps.sh [test]      for every test, the benchmarks, the fuzzers and
-#                               the other Debian release's root besides.
+#                               the other Debian release's root besides;
+#   install-deps.sh release-root  for making that root alone, so that it can
+#                               be made while the rest is being installed.
 # Safe to run again: present packages are skipped.
 set -euo pipefail
 
+need=${1:-test}
+case $need in
+  run | plain-test | test | release-root) ;;
+  *)
+    echo "usage: install-deps.sh [run | plain-test | test | release-root]" >&2
+    exit 2
+    ;;
+esac
 # What building and running the program needs.
 packages=(
   cmake g++ ninja-build pkg-config
@@ -15,16 +25,9 @@ packages=(
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   fonts-arphic-uming fonts-dejavu-core
 )
-need=${1:-test}
-case $need in
-  run | plain-test | test) ;;
-  *)
-    echo "usage: install-deps.sh [run | plain-test | test]" >&2
-    exit 2
-    ;;
-esac
+[[ $need == release-root ]] && packages=(debootstrap)
 # What the tests, the screenshots and the package's checks need besides.
-if [[ $need != run ]]; then
+if [[ $need == plain-test || $need == test ]]; then
   packages+=(
     libgtest-dev libgmock-dev
     xvfb openbox xdotool xclip x11-utils imagemagick libx11-dev

@@ -27,6 +27,31 @@ if $other_release_too && [[ $(id -u) -ne 0 ]]; then
   echo "test.sh: the Debian $other_codename root needs root; run as root, or with --this-release-only" >&2
   exit 2
 fi
+# The other release's root is made, and its tests run, beside all the rest
+# and from the start, while this machine's packages are still being
+# installed: debootstrap and apt mostly wait on the mirror.
+source scripts/lib/processes.sh
+trap stop_groups EXIT
+beside_logs=$(mktemp -d)
+# beside NAME COMMAND...: starts COMMAND at a low priority, its output kept in NAME.
+beside() {
+  local -n started=$1
+  start_group started nice -n 10 "${@:2}" >"$beside_logs/$1.log" 2>&1
+}
+# finish_beside NAME TITLE: waits for NAME and shows its output; fails the run when it failed.
+finish_beside() {
+  local -n pid=$1
+  local status=0
+  wait "$pid" || status=$?
+  echo "== $2"
+  cat "$beside_logs/$1.log"
+  return "$status"
+}
+other_release=""
+if $other_release_too; then
+  bash scripts/install-deps.sh release-root
+  beside other_release bash scripts/test-other-release.sh
+fi
 if $plain_only; then
   bash scripts/install-deps.sh plain-test
 else
@@ -50,30 +75,6 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # Debian package is packed and its checks run, beside the sanitizer tests; the
 # other Debian release's part runs beside it all. Their output follows once
 # the tests are done.
-source scripts/lib/processes.sh
-trap stop_groups EXIT
-beside_logs=$(mktemp -d)
-# beside NAME COMMAND...: starts COMMAND at a low priority, its output kept in NAME.
-beside() {
-  local -n started=$1
-  start_group started nice -n 10 "${@:2}" >"$beside_logs/$1.log" 2>&1
-}
-# finish_beside NAME TITLE: waits for NAME and shows its output; fails the run when it failed.
-finish_beside() {
-  local -n pid=$1
-  local status=0
-  wait "$pid" || status=$?
-  echo "== $2"
-  cat "$beside_logs/$1.log"
-  return "$status"
-}
-
-# The other release's root is made, and its tests run, beside all the rest
-# and from the start: debootstrap and apt mostly wait on the mirror.
-other_release=""
-if $other_release_too; then
-  beside other_release bash scripts/test-other-release.sh
-fi
 
 # Line tables are debug information enough for the tests' stack traces, and
 # compile in a fifth less time than full debug information; the sanitizer
