@@ -52,8 +52,8 @@ if orca.debug.debugFile:
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)' ?[\[{]")
 READER_START = "Screen reader on."
 # Orca says it is on before it runs its event loop; it hears the program only
-# from this line on.
-READER_LISTENING = "ORCA: Starting registry"
+# from this line on: Orca 43's words for it, and Orca 48's.
+READER_LISTENING = ("ORCA: Starting registry", "ORCA: Starting Atspi main event loop")
 # Orca queues each event it takes and logs when it takes it up and when it is
 # done with it: while the counts differ, it is still working on what was sent.
 READER_BUSY_MARKS = (("EVENT MANAGER: Queueing ", "EVENT MANAGER: Dequeued "),
@@ -78,8 +78,9 @@ class Speech:
     def all(self):
         return [m.group(1).strip() for m in map(SPOKEN.search, self._lines()) if m]
 
-    def logged(self, text):
-        return any(text in line for line in self._lines())
+    def logged(self, *texts):
+        """Whether any of texts is in the log."""
+        return any(text in line for line in self._lines() for text in texts)
 
     def idle(self):
         """Whether Orca is done with every event it has taken."""
@@ -173,7 +174,7 @@ def start_reader(processes, scratch):
     if not check("Orca speaks", wait_until(30, lambda: READER_START in speech.all()),
                  "Orca never said it was on"):
         return None
-    if not check("Orca listens", wait_until(30, lambda: speech.logged(READER_LISTENING)),
+    if not check("Orca listens", wait_until(30, lambda: speech.logged(*READER_LISTENING)),
                  "Orca never started its event loop"):
         return None
     return speech
