@@ -21,6 +21,7 @@ if [[ ${1:-test} == test ]]; then
     weston qt6-wayland
     at-spi2-core dbus python3-pyatspi qt6-gtk-platformtheme
     orca speech-dispatcher speech-dispatcher-audio-plugins
+    espeak-ng  # the voice the spoken digits are checked with
     dpkg-dev lintian file man-db
     debootstrap  # the other Debian release's root
   )

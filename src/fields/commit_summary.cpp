@@ -18,7 +18,7 @@ const char16_t* SpokenFormName(FieldRole role) {
 
 FieldText CommitSummary(const CommitResult& result) {
   // A rejected text commits 0, and the other fields' zeros tell nothing more.
-  if (result.rejected) return RejectionNote(result.committed) + u" The value is 0.";
+  if (result.rejected) return RejectionNote(result.committed, result.reason) + u" The value is 0.";
   FieldText summary;
   for (const FieldRole other : kFieldRoles) {
     if (other == result.committed) continue;

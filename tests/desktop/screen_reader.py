@@ -14,7 +14,9 @@ keys make back over AT-SPI:
 - each commit's result heard once, and no "unselected" from the other fields;
 - the same result committed twice heard twice;
 - a rejected text announced, its note once; typing over it reads no description;
+- hexadecimal digits sent to speech one by one, long runs of zeros counted;
 - Alt+1..6 select what the cells select, Alt+C copies, Alt+P unfolds the panel;
+- a decimal beyond the 64-bit range announced as out of range;
 - the folded panel's contents not showing.
 
 Usage: screen_reader.py PROGRAM
@@ -187,15 +189,15 @@ def clipboard():
 def check_fields_heard(speech):
     said = speech.step(typed("255"), ["5"])
     said = speech.step(keys("Return"),
-                       ["big-endian 00000000000000FF, little-endian FF00000000000000"])
+                       ["big-endian 14 zeros, then F F, little-endian F F, then 14 zeros"])
     expect_heard("Enter in the decimal field", said,
-                 ["big-endian 00000000000000FF, little-endian FF00000000000000"])
+                 ["big-endian 14 zeros, then F F, little-endian F F, then 14 zeros"])
     expect_nothing_like("Enter in the decimal field", said, "unselected")
     # A reader may skip a text it has just said; the user still hears the answer.
     said = speech.step(keys("Return"),
-                       ["big-endian 00000000000000FF, little-endian FF00000000000000"])
+                       ["big-endian 14 zeros, then F F, little-endian F F, then 14 zeros"])
     expect_heard("the same result committed twice", said,
-                 ["big-endian 00000000000000FF, little-endian FF00000000000000"])
+                 ["big-endian 14 zeros, then F F, little-endian F F, then 14 zeros"])
 
     said = speech.step(keys("Tab"), ["00000000000000FF selected."])
     expect_heard("first Tab into the big-endian field", said,
@@ -213,9 +215,9 @@ def check_fields_heard(speech):
 
     speech.step(keys("shift+Tab"), ["00000000000000FF selected."])
     speech.step(typed("ab"), ["b"])
-    said = speech.step(keys("Return"), ["decimal 171, little-endian AB00000000000000"])
+    said = speech.step(keys("Return"), ["decimal 171, little-endian A, B, then 14 zeros"])
     expect_heard("Enter in the big-endian field", said,
-                 ["decimal 171, little-endian AB00000000000000"])
+                 ["decimal 171, little-endian A, B, then 14 zeros"])
     expect_nothing_like("Enter in the big-endian field", said, "unselected")
 
 
@@ -270,6 +272,14 @@ def check_rejection(tree, speech):
     said = speech.step(typed("1"), ["1"])
     expect_nothing_like("typing over the rejected text", said, "not a decimal number")
     expect_nothing_like("typing over the rejected text", said, "signed 64-bit integer")
+    # Digits beyond the 64-bit range are a number too large, not no number.
+    speech.step(typed("9223372036854775808"), ["8"])
+    out_of_range = ("The number is out of range: a decimal number lies from -9223372036854775808"
+                    " to 9223372036854775807, a hexadecimal one has up to 16 digits."
+                    " The value is 0.")
+    said = speech.step(keys("Return"), [out_of_range])
+    expect_once("Enter on a number beyond the range", said, "out of range")
+    expect_nothing_like("Enter on a number beyond the range", said, "not a decimal number")
 
 
 def check_panel(tree, speech):

@@ -229,10 +229,10 @@ void TestScreenReader::commitIsAnnouncedOnce_data() {
   QTest::addColumn<QString>("heard");
   QTest::addColumn<bool>("urgent");
   QTest::newRow("decimal") << "edtDec" << "255"
-                           << "big-endian 00000000000000FF, little-endian FF00000000000000"
+                           << "big-endian 14 zeros, then F F, little-endian F F, then 14 zeros"
                            << false;
   QTest::newRow("little-endian") << "edtHexLittleEndian" << "ff"
-                                 << "decimal 255, big-endian 00000000000000FF" << false;
+                                 << "decimal 255, big-endian 14 zeros, then F F" << false;
   QTest::newRow("rejected") << "edtDec" << "12a"
                             << "The text is not a decimal number. The value is 0." << true;
 }
@@ -257,7 +257,7 @@ void TestScreenReader::sameResultIsAnnouncedEachTime() {
   // Enter twice on the same text, then the same number typed again: a reader
   // that skips a text it has just said would leave the user without an answer.
   const QString heard =
-      QStringLiteral("big-endian 00000000000000FF, little-endian FF00000000000000");
+      QStringLiteral("big-endian 14 zeros, then F F, little-endian F F, then 14 zeros");
   LineField* decimal = form_->edtDec;
   decimal->setFocus(Qt::MouseFocusReason);
   QTest::keyClicks(decimal, QStringLiteral("255"));
