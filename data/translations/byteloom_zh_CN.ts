@@ -371,6 +371,51 @@ FF00000000000000 即 255；FFFFFFFFFFFFFFFF 即 -1。</translation>
     </message>
 </context>
 <context>
+    <name>SpokenCommands</name>
+    <message>
+        <location filename="../../src/window/widgets/spoken_commands.cpp" line="20"/>
+        <source>digits %1 to %2 of %3: %4</source>
+        <extracomment>%1 and %2 count the field&apos;s digits from 1; %3 is the field&apos;s byte order, %4 the digits said one by one.</extracomment>
+        <translation>%3第 %1 至 %2 位：%4</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/widgets/spoken_commands.cpp" line="29"/>
+        <source>nothing selected in %1</source>
+        <translation>%1中未选中任何数字</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/widgets/spoken_commands.cpp" line="37"/>
+        <source>nothing copied: %1 is empty</source>
+        <translation>未复制：%1为空</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/widgets/spoken_commands.cpp" line="40"/>
+        <source>copied %1: %2</source>
+        <translation>已复制%1：%2</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/widgets/spoken_commands.cpp" line="46"/>
+        <source>nothing copied: nothing is selected in %1</source>
+        <translation>未复制：%1中未选中任何数字</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/widgets/spoken_commands.cpp" line="51"/>
+        <source>copied %1</source>
+        <extracomment>%1 is what the selection&apos;s announcement says of its digits.</extracomment>
+        <translation>已复制%1</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/widgets/spoken_commands.cpp" line="58"/>
+        <source>contact panel unfolded</source>
+        <translation>联系信息面板已展开</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/widgets/spoken_commands.cpp" line="59"/>
+        <source>contact panel folded</source>
+        <translation>联系信息面板已折叠</translation>
+    </message>
+</context>
+<context>
     <name>SpokenDigits</name>
     <message>
         <location filename="../../src/window/widgets/spoken_digits.cpp" line="13"/>

@@ -15,7 +15,8 @@ keys make back over AT-SPI:
 - the same result committed twice heard twice;
 - a rejected text announced, its note once; typing over it reads no description;
 - hexadecimal digits sent to speech one by one, long runs of zeros counted;
-- Alt+1..6 select what the cells select, Alt+C copies, Alt+P unfolds the panel;
+- Alt+1..6 select what the cells select, Alt+C copies, Alt+P unfolds the panel,
+  and each key says once what it did; the fold at ten seconds is heard;
 - a decimal beyond the 64-bit range announced as out of range;
 - the folded panel's contents not showing.
 
@@ -222,9 +223,13 @@ def check_fields_heard(speech):
 
 
 # Key, the selection it makes in the big-endian field holding 00000000000000ab
-# (start, end), as the cells select.
-FIELD_KEYS = [("alt+4", (12, 16)), ("alt+1", (0, 4)), ("alt+3", (8, 12)), ("alt+2", (4, 8)),
-              ("alt+6", (8, 16)), ("alt+5", (0, 8))]
+# (start, end), as the cells select, and what the key says it did.
+FIELD_KEYS = [("alt+4", (12, 16), "digits 13 to 16 of big-endian: 0 0 A, B"),
+              ("alt+1", (0, 4), "digits 1 to 4 of big-endian: 4 zeros"),
+              ("alt+3", (8, 12), "digits 9 to 12 of big-endian: 4 zeros"),
+              ("alt+2", (4, 8), "digits 5 to 8 of big-endian: 4 zeros"),
+              ("alt+6", (8, 16), "digits 9 to 16 of big-endian: 6 zeros, then A, B"),
+              ("alt+5", (0, 8), "digits 1 to 8 of big-endian: 8 zeros")]
 
 
 def selection_range(field):
@@ -237,12 +242,15 @@ def check_field_keys(tree, speech):
     field = tree.named(FIELD_NAMES[1], pyatspi.ROLE_TEXT)
     if not check("the big-endian field is on the bus", field is not None):
         return
-    for key, span in FIELD_KEYS:
-        speech.step(keys(key), [])
+    for key, span, heard in FIELD_KEYS:
+        said = speech.step(keys(key), [heard])
         got = wait_until(10, lambda: selection_range(field) == span) and span
         check(f"{key} selects digits {span[0] + 1} to {span[1]}", got == span,
               f"selection {selection_range(field)}")
-    speech.step(keys("alt+c"), [])
+        expect_once(key, said, heard)
+    copied = "copied big-endian: 14 zeros, then A, B"
+    said = speech.step(keys("alt+c"), [copied])
+    expect_once("Alt+C", said, copied)
     check("Alt+C copies the whole field",
           wait_until(10, lambda: clipboard() == "00000000000000ab"), f"clipboard {clipboard()!r}")
     expect_equal_text("the copy leaves the field as it was", "00000000000000ab", text_of(field))
@@ -289,9 +297,12 @@ def check_panel(tree, speech):
         tree.named(SHOW_PANEL, pyatspi.ROLE_PUSH_BUTTON)))
     if not check("the panel folds", button is not None):
         return
+    check("the fold is heard", wait_until(10, lambda: "contact panel folded" in speech.all()),
+          f"Orca said {speech.all()}")
     address = tree.named("byteloom.example.org", pyatspi.ROLE_LABEL)
     check("the folded panel's web address is not showing", not showing(address))
-    speech.step(keys("alt+p"), [])
+    said = speech.step(keys("alt+p"), ["contact panel unfolded"])
+    expect_once("Alt+P", said, "contact panel unfolded")
     check("Alt+P unfolds the panel",
           wait_until(10, lambda: showing(tree.named("byteloom.example.org", pyatspi.ROLE_LABEL))))
 

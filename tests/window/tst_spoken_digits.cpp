@@ -1,7 +1,7 @@
 // What the voice blind users have on this desktop, espeak-ng (speech-
 // dispatcher's default module, under Orca), makes of every text the window
-// speaks that holds hexadecimal digits: the commits' announcements and the
-// cells' descriptions, for a table of values,
+// speaks that holds hexadecimal digits: the commits' announcements, the
+// cells' descriptions and what each key says it did, for a table of values,
 // in the language the test runs in (English, or Chinese with the Mandarin
 // voice). A run of digits that a synthesizer takes for a number comes out as
 // number words ("one thousand two hundred", 千, 万); none may.
@@ -119,7 +119,7 @@ class TestSpokenDigits : public QObject {
  private:
   // The announcement each action makes, and nothing else said meanwhile.
   QString Said(const std::function<void()>& action);
-  QStringList Commits(std::int64_t value);
+  QStringList CommitsAndKeys(std::int64_t value);
   QStringList CellDescriptions(std::int64_t value) const;
 
   FormFixture form_;
@@ -174,8 +174,8 @@ void TestSpokenDigits::noHexadecimalTextIsHeardAsANumber_data() {
 
 void TestSpokenDigits::noHexadecimalTextIsHeardAsANumber() {
   QFETCH(qint64, value);
-  QStringList texts = Commits(value) + CellDescriptions(value);
-  QCOMPARE(texts.size(), 3 + 8);
+  QStringList texts = CommitsAndKeys(value) + CellDescriptions(value);
+  QCOMPARE(texts.size(), 3 + 2 * 8 + 8);
   const QString decimal = QString::fromStdString(byteloom::FormatDecimal64(value));
   for (QString& text : texts) text = WithoutNumber(text, decimal);
   const QStringList failures = HeardAsNumbers(texts);
@@ -189,7 +189,7 @@ QString TestSpokenDigits::Said(const std::function<void()>& action) {
   return announced_.front();
 }
 
-QStringList TestSpokenDigits::Commits(std::int64_t value) {
+QStringList TestSpokenDigits::CommitsAndKeys(std::int64_t value) {
   QStringList texts;
   for (const FieldRole role : byteloom::kFieldRoles) {
     LineField* field = byteloom::ByRole<LineField* const>(role, form_->edtDec, form_->edtHex,
@@ -197,6 +197,13 @@ QStringList TestSpokenDigits::Commits(std::int64_t value) {
     field->ReplaceContent(byteloom::ShownForm(role, value));
     field->setFocus(Qt::MouseFocusReason);
     texts << Said([field] { QTest::keyClick(field, Qt::Key_Return); });
+  }
+  for (LineField* field : {form_->edtHex, form_->edtHexLittleEndian}) {
+    field->setFocus(Qt::MouseFocusReason);
+    for (const Qt::Key key : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5, Qt::Key_6,
+                              Qt::Key_S, Qt::Key_C}) {
+      texts << Said([field, key] { QTest::keyClick(field, key, Qt::AltModifier); });
+    }
   }
   return texts;
 }
