@@ -418,13 +418,13 @@ FF00000000000000 即 255；FFFFFFFFFFFFFFFF 即 -1。</translation>
 <context>
     <name>SpokenDigits</name>
     <message>
-        <location filename="../../src/window/widgets/spoken_digits.cpp" line="13"/>
+        <location filename="../../src/window/widgets/spoken_digits.cpp" line="12"/>
         <source>%1 zeros</source>
         <extracomment>A run of zeros said as a count, never fewer than 4.</extracomment>
         <translation>%1 个零</translation>
     </message>
     <message>
-        <location filename="../../src/window/widgets/spoken_digits.cpp" line="25"/>
+        <location filename="../../src/window/widgets/spoken_digits.cpp" line="14"/>
         <source>, then </source>
         <extracomment>Between the zeros counted and the digits said one by one.</extracomment>
         <translation>，然后 </translation>

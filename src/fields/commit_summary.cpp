@@ -1,6 +1,7 @@
 #include "commit_summary.h"
 
 #include "key_rules.h"
+#include "spoken_hex.h"
 
 namespace byteloom {
 
@@ -25,7 +26,9 @@ FieldText CommitSummary(const CommitResult& result) {
     if (!summary.empty()) summary += u", ";
     summary += SpokenFormName(other);
     summary += u' ';
-    summary += ShownForm(other, result.value);
+    const FieldText shown = ShownForm(other, result.value);
+    // The decimal form is said as a number, a hexadecimal form digit by digit.
+    summary += other == FieldRole::Decimal ? shown : SpokenHexText(shown, kEnglishHexWords);
   }
   return summary;
 }

@@ -14,6 +14,21 @@ char32_t UpperCase(char32_t c) { return c >= U'a' && c <= U'z' ? c - U'a' + U'A'
 // The run's length when it is long enough to be counted, else 0.
 std::size_t Counted(std::size_t run) { return run >= kCountedZeroRun ? run : 0; }
 
+void AppendPart(std::u16string& text, std::u16string_view part, const SpokenHexWords& words) {
+  if (!text.empty()) text += words.then;
+  text += part;
+}
+
+void AppendZeros(std::u16string& text, std::size_t zeros, const SpokenHexWords& words) {
+  if (zeros == 0) return;
+  std::u16string count;
+  for (const char digit : std::to_string(zeros)) count += static_cast<char16_t>(digit);
+  std::u16string part(words.zeros);
+  const std::size_t at = part.find(u"%1");
+  if (at != std::u16string::npos) part.replace(at, 2, count);
+  AppendPart(text, part, words);
+}
+
 }  // namespace
 
 SpokenHex SpeakHex(std::u16string_view hex) {
@@ -36,6 +51,15 @@ SpokenHex SpeakHex(std::u16string_view hex) {
     AppendUtf16(spoken.digits, characters[i]);
   }
   return spoken;
+}
+
+std::u16string SpokenHexText(std::u16string_view hex, const SpokenHexWords& words) {
+  const SpokenHex spoken = SpeakHex(hex);
+  std::u16string text;
+  AppendZeros(text, spoken.leadingZeros, words);
+  if (!spoken.digits.empty()) AppendPart(text, spoken.digits, words);
+  AppendZeros(text, spoken.trailingZeros, words);
+  return text;
 }
 
 }  // namespace byteloom

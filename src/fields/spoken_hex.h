@@ -30,4 +30,16 @@ struct SpokenHex {
 // alone is all leading zeros.
 SpokenHex SpeakHex(std::u16string_view hex);
 
+// The words a spoken text is put together with, in the listener's language:
+// `zeros` holds %1 for the count, `then` stands between the parts.
+struct SpokenHexWords {
+  std::u16string_view zeros;
+  std::u16string_view then;
+};
+inline constexpr SpokenHexWords kEnglishHexWords{u"%1 zeros", u", then "};
+
+// `hex` as a synthesizer should read it, in those words: "12 zeros, then
+// 1 2 3 4"; empty for an empty text.
+std::u16string SpokenHexText(std::u16string_view hex, const SpokenHexWords& words);
+
 }  // namespace byteloom

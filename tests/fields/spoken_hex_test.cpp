@@ -64,5 +64,40 @@ INSTANTIATE_TEST_SUITE_P(
         SpokenCase{"SurrogatePairStaysWhole", u"1\U0001F600", 0, u"1 \U0001F600", 0}),
     [](const testing::TestParamInfo<SpokenCase>& info) { return info.param.name; });
 
+// The parts put together in the listener's words: the counts, then the digits.
+struct SpokenTextCase {
+  std::string name;
+  std::u16string hex;
+  std::u16string english;
+  std::u16string chinese;
+  friend void PrintTo(const SpokenTextCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class SpokenHexTextTest : public testing::TestWithParam<SpokenTextCase> {};
+
+constexpr SpokenHexWords kChineseWords{u"%1 \u4E2A\u96F6", u"\uFF0C\u7136\u540E "};
+
+TEST_P(SpokenHexTextTest, PutsThePartsTogetherInTheGivenWords) {
+  const SpokenTextCase& c = GetParam();
+  const std::u16string english = SpokenHexText(c.hex, kEnglishHexWords);
+  EXPECT_EQ(english, c.english) << test_support::Escaped(english);
+  const std::u16string chinese = SpokenHexText(c.hex, kChineseWords);
+  EXPECT_EQ(chinese, c.chinese) << test_support::Escaped(chinese);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, SpokenHexTextTest,
+    testing::Values(
+        SpokenTextCase{"Empty", u"", u"", u""},
+        SpokenTextCase{"ZerosAlone", u"0000000000000000", u"16 zeros", u"16 \u4E2A\u96F6"},
+        SpokenTextCase{"LeadingZeros", u"0000000000001234", u"12 zeros, then 1 2 3 4",
+                       u"12 \u4E2A\u96F6\uFF0C\u7136\u540E 1 2 3 4"},
+        SpokenTextCase{"TrailingZeros", u"3412000000000000", u"3 4 1 2, then 12 zeros",
+                       u"3 4 1 2\uFF0C\u7136\u540E 12 \u4E2A\u96F6"},
+        SpokenTextCase{"ZerosAtBothEnds", u"0000000100000000", u"7 zeros, then 1, then 8 zeros",
+                       u"7 \u4E2A\u96F6\uFF0C\u7136\u540E 1\uFF0C\u7136\u540E 8 \u4E2A\u96F6"},
+        SpokenTextCase{"NoZerosCounted", u"00AB", u"0 0 A, B", u"0 0 A, B"}),
+    [](const testing::TestParamInfo<SpokenTextCase>& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace byteloom
