@@ -128,8 +128,8 @@ QString FixedText(const FixedHelp& help);
 void SetHoverHelp(std::span<QWidget* const> components);
 
 // After a commit of `value`: each cell's tooltip and accessible description
-// tell what its bytes now hold, the description with its digits for speech. The cells come in kCellHelp's order, lblC1
-// to lblC8.
+// tell what its bytes now hold, the description with its digits for speech.
+// The cells come in kCellHelp's order, lblC1 to lblC8.
 void ShowCellReadings(std::span<QWidget* const, hover::kCellHelp.size()> cells,
                       std::int64_t value);
 
