@@ -35,6 +35,7 @@ if [[ $need == plain-test || $need == test ]]; then
     weston qt6-wayland
     at-spi2-core dbus python3-pyatspi qt6-gtk-platformtheme
     orca speech-dispatcher speech-dispatcher-audio-plugins
+    espeak-ng  # the voice the spoken digits are checked with
     dpkg-dev lintian file man-db
   )
 fi

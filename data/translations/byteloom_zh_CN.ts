@@ -9,7 +9,7 @@
         <translation>以十进制、大端与小端十六进制表示的有符号 64 位整数</translation>
     </message>
     <message>
-        <location filename="../../src/program/main.cpp" line="18"/>
+        <location filename="../../src/program/main.cpp" line="20"/>
         <source>byteloom: no graphical display found (DISPLAY and WAYLAND_DISPLAY are unset).
 Start Byteloom from a desktop session, or under Xvfb.
 </source>
@@ -125,57 +125,57 @@ in any field:
         <translation>--%1 决定 --print 打印的内容：请同时给出 --print</translation>
     </message>
     <message>
-        <location filename="../../src/program/printed_forms.cpp" line="107"/>
+        <location filename="../../src/program/printed_forms.cpp" line="84"/>
         <source>it has no digits</source>
         <translation>其中没有数字</translation>
     </message>
     <message>
-        <location filename="../../src/program/printed_forms.cpp" line="109"/>
+        <location filename="../../src/program/printed_forms.cpp" line="86"/>
         <source>%1 is not a hexadecimal digit</source>
         <translation>%1 不是十六进制数字</translation>
     </message>
     <message>
-        <location filename="../../src/program/printed_forms.cpp" line="111"/>
+        <location filename="../../src/program/printed_forms.cpp" line="88"/>
         <source>it has more than 16 digits</source>
         <translation>其数字超过 16 位</translation>
     </message>
     <message>
-        <location filename="../../src/program/printed_forms.cpp" line="113"/>
+        <location filename="../../src/program/printed_forms.cpp" line="90"/>
         <source>%1 does not make whole bytes (two digits a byte)</source>
         <translation>%1 不能构成完整的字节（每字节两位数字）</translation>
     </message>
     <message>
-        <location filename="../../src/program/printed_forms.cpp" line="115"/>
+        <location filename="../../src/program/printed_forms.cpp" line="92"/>
         <source>it has more than 8 bytes, the last from %1 on</source>
         <translation>其字节超过 8 个，多出的从 %1 开始</translation>
     </message>
     <message>
-        <location filename="../../src/program/printed_forms.cpp" line="117"/>
+        <location filename="../../src/program/printed_forms.cpp" line="94"/>
         <source>the separator %1 differs from the one before</source>
         <translation>分隔符 %1 与前面的不同</translation>
     </message>
     <message>
-        <location filename="../../src/program/printed_forms.cpp" line="119"/>
+        <location filename="../../src/program/printed_forms.cpp" line="96"/>
         <source>the separator %1 stands next to no byte</source>
         <translation>分隔符 %1 旁边没有字节</translation>
     </message>
     <message>
-        <location filename="../../src/program/printed_forms.cpp" line="121"/>
+        <location filename="../../src/program/printed_forms.cpp" line="98"/>
         <source>its C array has no closing }</source>
         <translation>其 C 数组缺少结尾的 }</translation>
     </message>
     <message>
-        <location filename="../../src/program/printed_forms.cpp" line="123"/>
+        <location filename="../../src/program/printed_forms.cpp" line="100"/>
         <source>the C array&apos;s element %1 does not start with 0x</source>
         <translation>C 数组的元素 %1 不以 0x 开头</translation>
     </message>
     <message>
-        <location filename="../../src/program/printed_forms.cpp" line="125"/>
+        <location filename="../../src/program/printed_forms.cpp" line="102"/>
         <source>the C array&apos;s elements are not parted by commas</source>
         <translation>C 数组的元素没有用逗号分隔</translation>
     </message>
     <message>
-        <location filename="../../src/program/printed_forms.cpp" line="127"/>
+        <location filename="../../src/program/printed_forms.cpp" line="104"/>
         <source>%1 is not a \x escape</source>
         <translation>%1 不是 \x 转义序列</translation>
     </message>
@@ -213,43 +213,48 @@ in any field:
 <context>
     <name>FieldNotes</name>
     <message>
-        <location filename="../../src/window/widgets/spoken_results.cpp" line="16"/>
+        <location filename="../../src/window/widgets/spoken_results.cpp" line="17"/>
         <source>The text is not a decimal number.</source>
         <translation>该文本不是十进制数。</translation>
     </message>
     <message>
-        <location filename="../../src/window/widgets/spoken_results.cpp" line="17"/>
+        <location filename="../../src/window/widgets/spoken_results.cpp" line="18"/>
         <source>The text is not a hexadecimal number.</source>
         <translation>该文本不是十六进制数。</translation>
     </message>
     <message>
-        <location filename="../../src/window/widgets/spoken_results.cpp" line="20"/>
+        <location filename="../../src/window/widgets/spoken_results.cpp" line="19"/>
+        <source>The number is out of range: a decimal number lies from -9223372036854775808 to 9223372036854775807, a hexadecimal one has up to 16 digits.</source>
+        <translation>该数超出范围：十进制数须在 -9223372036854775808 至 9223372036854775807 之间，十六进制数最多 16 位。</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/widgets/spoken_results.cpp" line="25"/>
         <source>decimal</source>
         <translation>十进制</translation>
     </message>
     <message>
-        <location filename="../../src/window/widgets/spoken_results.cpp" line="21"/>
+        <location filename="../../src/window/widgets/spoken_results.cpp" line="26"/>
         <source>big-endian</source>
         <translation>大端</translation>
     </message>
     <message>
-        <location filename="../../src/window/widgets/spoken_results.cpp" line="22"/>
+        <location filename="../../src/window/widgets/spoken_results.cpp" line="27"/>
         <source>little-endian</source>
         <translation>小端</translation>
     </message>
     <message>
-        <location filename="../../src/window/widgets/spoken_results.cpp" line="44"/>
+        <location filename="../../src/window/widgets/spoken_results.cpp" line="60"/>
         <source>%1 The value is 0.</source>
         <translation>%1数值为 0。</translation>
     </message>
     <message>
-        <location filename="../../src/window/widgets/spoken_results.cpp" line="51"/>
+        <location filename="../../src/window/widgets/spoken_results.cpp" line="67"/>
         <source>%1 %2</source>
         <extracomment>A form&apos;s name, then that form&apos;s digits.</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location filename="../../src/window/widgets/spoken_results.cpp" line="56"/>
+        <location filename="../../src/window/widgets/spoken_results.cpp" line="71"/>
         <source>, </source>
         <extracomment>Between the two forms a commit announces.</extracomment>
         <translation>，</translation>
@@ -258,24 +263,24 @@ in any field:
 <context>
     <name>HoverHelp</name>
     <message>
-        <location filename="../../src/window/accessibility/hover_help.cpp" line="14"/>
+        <location filename="../../src/window/accessibility/hover_help.cpp" line="15"/>
         <source>big-endian</source>
         <translation>大端</translation>
     </message>
     <message>
-        <location filename="../../src/window/accessibility/hover_help.cpp" line="15"/>
+        <location filename="../../src/window/accessibility/hover_help.cpp" line="16"/>
         <source>little-endian</source>
         <translation>小端</translation>
     </message>
     <message>
-        <location filename="../../src/window/accessibility/hover_help.cpp" line="26"/>
+        <location filename="../../src/window/accessibility/hover_help.cpp" line="32"/>
         <source>Click: selects digits %1 to %2 of the %3 field.
 Double click: selects digits %4 to %5, the half that holds them.</source>
         <translation>单击：选中%3字段的第 %1 至 %2 位数字。
 双击：选中包含它们的半段，即第 %4 至 %5 位。</translation>
     </message>
     <message>
-        <location filename="../../src/window/accessibility/hover_help.cpp" line="45"/>
+        <location filename="../../src/window/accessibility/hover_help.cpp" line="51"/>
         <source>Digits %1 to %2: %3, the 16-bit %4 value %5; digits %6 to %7: %8, the 32-bit %4 value %9.</source>
         <extracomment>%3 and %8 are the digits as the field shows them, %5 and %9 what they hold as unsigned integers; %4 is the field&apos;s byte order.</extracomment>
         <translation>第 %1 至 %2 位：%3，按%4读作 16 位整数为 %5；第 %6 至 %7 位：%8，按%4读作 32 位整数为 %9。</translation>
@@ -363,6 +368,66 @@ FF00000000000000 即 255；FFFFFFFFFFFFFFFF 即 -1。</translation>
         <location filename="../../src/window/widgets/field_menu.cpp" line="16"/>
         <source>&amp;Paste</source>
         <translation>粘贴(&amp;P)</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenCommands</name>
+    <message>
+        <location filename="../../src/window/widgets/spoken_commands.cpp" line="20"/>
+        <source>digits %1 to %2 of %3: %4</source>
+        <extracomment>%1 and %2 count the field&apos;s digits from 1; %3 is the field&apos;s byte order, %4 the digits said one by one.</extracomment>
+        <translation>%3第 %1 至 %2 位：%4</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/widgets/spoken_commands.cpp" line="29"/>
+        <source>nothing selected in %1</source>
+        <translation>%1中未选中任何数字</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/widgets/spoken_commands.cpp" line="37"/>
+        <source>nothing copied: %1 is empty</source>
+        <translation>未复制：%1为空</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/widgets/spoken_commands.cpp" line="40"/>
+        <source>copied %1: %2</source>
+        <translation>已复制%1：%2</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/widgets/spoken_commands.cpp" line="46"/>
+        <source>nothing copied: nothing is selected in %1</source>
+        <translation>未复制：%1中未选中任何数字</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/widgets/spoken_commands.cpp" line="51"/>
+        <source>copied %1</source>
+        <extracomment>%1 is what the selection&apos;s announcement says of its digits.</extracomment>
+        <translation>已复制%1</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/widgets/spoken_commands.cpp" line="58"/>
+        <source>contact panel unfolded</source>
+        <translation>联系信息面板已展开</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/widgets/spoken_commands.cpp" line="59"/>
+        <source>contact panel folded</source>
+        <translation>联系信息面板已折叠</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenDigits</name>
+    <message>
+        <location filename="../../src/window/widgets/spoken_digits.cpp" line="12"/>
+        <source>%1 zeros</source>
+        <extracomment>A run of zeros said as a count, never fewer than 4.</extracomment>
+        <translation>%1 个零</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/widgets/spoken_digits.cpp" line="14"/>
+        <source>, then </source>
+        <extracomment>Between the zeros counted and the digits said one by one.</extracomment>
+        <translation>，然后 </translation>
     </message>
 </context>
 <context>

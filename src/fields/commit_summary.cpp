@@ -1,6 +1,7 @@
 #include "commit_summary.h"
 
 #include "key_rules.h"
+#include "spoken_hex.h"
 
 namespace byteloom {
 
@@ -18,14 +19,16 @@ const char16_t* SpokenFormName(FieldRole role) {
 
 FieldText CommitSummary(const CommitResult& result) {
   // A rejected text commits 0, and the other fields' zeros tell nothing more.
-  if (result.rejected) return RejectionNote(result.committed) + u" The value is 0.";
+  if (result.rejected) return RejectionNote(result.committed, result.reason) + u" The value is 0.";
   FieldText summary;
   for (const FieldRole other : kFieldRoles) {
     if (other == result.committed) continue;
     if (!summary.empty()) summary += u", ";
     summary += SpokenFormName(other);
     summary += u' ';
-    summary += ShownForm(other, result.value);
+    const FieldText shown = ShownForm(other, result.value);
+    // The decimal form is said as a number, a hexadecimal form digit by digit.
+    summary += other == FieldRole::Decimal ? shown : SpokenHexText(shown, kEnglishHexWords);
   }
   return summary;
 }

@@ -11,11 +11,13 @@
 
 namespace byteloom {
 
-// What a commit made of a field's text: the value, or 0 for a rejected text.
+// What a commit made of a field's text: the value, or 0 for a rejected text
+// and why it was rejected.
 struct CommitResult {
   FieldRole committed;
   std::int64_t value;
   bool rejected;
+  RejectionReason reason;
 };
 
 class EntryField {

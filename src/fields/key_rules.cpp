@@ -18,7 +18,7 @@ FieldReading ReadWidenedHex(FieldRole role, EntryField& field) {
   const FieldText text = WidenedHex(role, field.FieldContent());
   field.ReplaceContent(text);
   const std::optional<std::int64_t> value = HexFieldValue(role, ToParseText(text));
-  return {value.value_or(0), !value.has_value()};
+  return {value.value_or(0), !value.has_value(), RejectionReason::NotANumber};
 }
 
 FieldReading ReadField(FieldRole role, EntryField& field) {
@@ -51,7 +51,28 @@ FieldReading ReadDecimalText(const FieldText& text) { return ReadDecimalText(ToP
 FieldReading ReadDecimalText(std::string_view text) {
   const std::optional<std::int64_t> parsed = TryParseInteger64(text);
   // An empty field stands for 0 and is no error.
-  return {parsed.value_or(0), !parsed.has_value() && !text.empty()};
+  return {parsed.value_or(0), !parsed.has_value() && !text.empty(),
+          IsWrittenAsANumber(text) ? RejectionReason::OutOfRange : RejectionReason::NotANumber};
+}
+
+bool IsWrittenAsANumber(std::string_view text) {
+  std::size_t at = text.find_first_not_of(' ');
+  if (at == std::string_view::npos) return false;
+  if (text[at] == '-' || text[at] == '+') ++at;
+  bool hexadecimal = false;
+  if (text.compare(at, 2, "0x") == 0 || text.compare(at, 2, "0X") == 0) {
+    at += 2;
+    hexadecimal = true;
+  } else if (at < text.size() && (text[at] == '$' || text[at] == 'x' || text[at] == 'X')) {
+    ++at;
+    hexadecimal = true;
+  }
+  const FieldRole notation = hexadecimal ? FieldRole::HexBigEndian : FieldRole::Decimal;
+  if (at == text.size()) return false;
+  for (; at < text.size(); ++at) {
+    if (!IsNotationCharacter(notation, static_cast<unsigned char>(text[at]))) return false;
+  }
+  return true;
 }
 
 std::optional<std::int64_t> HexFieldValue(FieldRole role, std::string_view widened) {
@@ -92,8 +113,8 @@ void Commit(FieldRole role, const EntryFields& fields, std::int64_t& currentValu
     }
   }
   committed.SelectWholeContent();
-  if (reading.rejected) committed.MarkRejected(RejectionNote(role));
-  committed.AnnounceResult({role, currentValue, reading.rejected});
+  if (reading.rejected) committed.MarkRejected(RejectionNote(role, reading.reason));
+  committed.AnnounceResult({role, currentValue, reading.rejected, reading.reason});
 }
 
 }  // namespace byteloom

@@ -20,7 +20,13 @@ std::string ToParseText(const FieldText& text);
 struct FieldReading {
   std::int64_t value;
   bool rejected;
+  RejectionReason reason;  // for a rejected text
 };
+
+// Whether the text is written as a number (spaces, a sign, a hexadecimal
+// prefix, then digits and nothing else), so that only its size can have
+// made the parse reject it.
+bool IsWrittenAsANumber(std::string_view text);
 
 // How Enter in the decimal field reads its text.
 FieldReading ReadDecimalText(const FieldText& text);

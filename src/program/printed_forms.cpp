@@ -78,29 +78,6 @@ void AppendJsonString(std::string& out, std::string_view text) {
   out += '"';
 }
 
-// Whether the text is written as a number (spaces, a sign, a hexadecimal
-// prefix, then digits and nothing else), so that only its size can have
-// made the commit reject it.
-bool IsWrittenAsANumber(std::string_view text) {
-  std::size_t at = text.find_first_not_of(' ');
-  if (at == std::string_view::npos) return false;
-  if (text[at] == '-' || text[at] == '+') ++at;
-  bool hexadecimal = false;
-  if (text.compare(at, 2, "0x") == 0 || text.compare(at, 2, "0X") == 0) {
-    at += 2;
-    hexadecimal = true;
-  } else if (at < text.size() && (text[at] == '$' || text[at] == 'x' || text[at] == 'X')) {
-    ++at;
-    hexadecimal = true;
-  }
-  const FieldRole notation = hexadecimal ? FieldRole::HexBigEndian : FieldRole::Decimal;
-  if (at == text.size()) return false;
-  for (; at < text.size(); ++at) {
-    if (!IsNotationCharacter(notation, static_cast<unsigned char>(text[at]))) return false;
-  }
-  return true;
-}
-
 const char* HexFaultReason(HexFault fault) {
   switch (fault) {
     case HexFault::NoDigits:

@@ -14,7 +14,10 @@ keys make back over AT-SPI:
 - each commit's result heard once, and no "unselected" from the other fields;
 - the same result committed twice heard twice;
 - a rejected text announced, its note once; typing over it reads no description;
-- Alt+1..6 select what the cells select, Alt+C copies, Alt+P unfolds the panel;
+- hexadecimal digits sent to speech one by one, long runs of zeros counted;
+- Alt+1..6 select what the cells select, Alt+C copies, Alt+P unfolds the panel,
+  and each key says once what it did; the fold at ten seconds is heard;
+- a decimal beyond the 64-bit range announced as out of range;
 - the folded panel's contents not showing.
 
 Usage: screen_reader.py PROGRAM
@@ -188,15 +191,15 @@ def clipboard():
 def check_fields_heard(speech):
     said = speech.step(typed("255"), ["5"])
     said = speech.step(keys("Return"),
-                       ["big-endian 00000000000000FF, little-endian FF00000000000000"])
+                       ["big-endian 14 zeros, then F F, little-endian F F, then 14 zeros"])
     expect_heard("Enter in the decimal field", said,
-                 ["big-endian 00000000000000FF, little-endian FF00000000000000"])
+                 ["big-endian 14 zeros, then F F, little-endian F F, then 14 zeros"])
     expect_nothing_like("Enter in the decimal field", said, "unselected")
     # A reader may skip a text it has just said; the user still hears the answer.
     said = speech.step(keys("Return"),
-                       ["big-endian 00000000000000FF, little-endian FF00000000000000"])
+                       ["big-endian 14 zeros, then F F, little-endian F F, then 14 zeros"])
     expect_heard("the same result committed twice", said,
-                 ["big-endian 00000000000000FF, little-endian FF00000000000000"])
+                 ["big-endian 14 zeros, then F F, little-endian F F, then 14 zeros"])
 
     said = speech.step(keys("Tab"), ["00000000000000FF selected."])
     expect_heard("first Tab into the big-endian field", said,
@@ -214,16 +217,20 @@ def check_fields_heard(speech):
 
     speech.step(keys("shift+Tab"), ["00000000000000FF selected."])
     speech.step(typed("ab"), ["b"])
-    said = speech.step(keys("Return"), ["decimal 171, little-endian AB00000000000000"])
+    said = speech.step(keys("Return"), ["decimal 171, little-endian A, B, then 14 zeros"])
     expect_heard("Enter in the big-endian field", said,
-                 ["decimal 171, little-endian AB00000000000000"])
+                 ["decimal 171, little-endian A, B, then 14 zeros"])
     expect_nothing_like("Enter in the big-endian field", said, "unselected")
 
 
 # Key, the selection it makes in the big-endian field holding 00000000000000ab
-# (start, end), as the cells select.
-FIELD_KEYS = [("alt+4", (12, 16)), ("alt+1", (0, 4)), ("alt+3", (8, 12)), ("alt+2", (4, 8)),
-              ("alt+6", (8, 16)), ("alt+5", (0, 8))]
+# (start, end), as the cells select, and what the key says it did.
+FIELD_KEYS = [("alt+4", (12, 16), "digits 13 to 16 of big-endian: 0 0 A, B"),
+              ("alt+1", (0, 4), "digits 1 to 4 of big-endian: 4 zeros"),
+              ("alt+3", (8, 12), "digits 9 to 12 of big-endian: 4 zeros"),
+              ("alt+2", (4, 8), "digits 5 to 8 of big-endian: 4 zeros"),
+              ("alt+6", (8, 16), "digits 9 to 16 of big-endian: 6 zeros, then A, B"),
+              ("alt+5", (0, 8), "digits 1 to 8 of big-endian: 8 zeros")]
 
 
 def selection_range(field):
@@ -236,12 +243,15 @@ def check_field_keys(tree, speech):
     field = tree.named(FIELD_NAMES[1], pyatspi.ROLE_TEXT)
     if not check("the big-endian field is on the bus", field is not None):
         return
-    for key, span in FIELD_KEYS:
-        speech.step(keys(key), [])
+    for key, span, heard in FIELD_KEYS:
+        said = speech.step(keys(key), [heard])
         got = wait_until(10, lambda: selection_range(field) == span) and span
         check(f"{key} selects digits {span[0] + 1} to {span[1]}", got == span,
               f"selection {selection_range(field)}")
-    speech.step(keys("alt+c"), [])
+        expect_once(key, said, heard)
+    copied = "copied big-endian: 14 zeros, then A, B"
+    said = speech.step(keys("alt+c"), [copied])
+    expect_once("Alt+C", said, copied)
     check("Alt+C copies the whole field",
           wait_until(10, lambda: clipboard() == "00000000000000ab"), f"clipboard {clipboard()!r}")
     expect_equal_text("the copy leaves the field as it was", "00000000000000ab", text_of(field))
@@ -271,6 +281,14 @@ def check_rejection(tree, speech):
     said = speech.step(typed("1"), ["1"])
     expect_nothing_like("typing over the rejected text", said, "not a decimal number")
     expect_nothing_like("typing over the rejected text", said, "signed 64-bit integer")
+    # Digits beyond the 64-bit range are a number too large, not no number.
+    speech.step(typed("9223372036854775808"), ["8"])
+    out_of_range = ("The number is out of range: a decimal number lies from -9223372036854775808"
+                    " to 9223372036854775807, a hexadecimal one has up to 16 digits."
+                    " The value is 0.")
+    said = speech.step(keys("Return"), [out_of_range])
+    expect_once("Enter on a number beyond the range", said, "out of range")
+    expect_nothing_like("Enter on a number beyond the range", said, "not a decimal number")
 
 
 def check_panel(tree, speech):
@@ -280,9 +298,12 @@ def check_panel(tree, speech):
         tree.named(SHOW_PANEL, pyatspi.ROLE_PUSH_BUTTON)))
     if not check("the panel folds", button is not None):
         return
+    check("the fold is heard", wait_until(10, lambda: "contact panel folded" in speech.all()),
+          f"Orca said {speech.all()}")
     address = tree.named("byteloom.example.org", pyatspi.ROLE_LABEL)
     check("the folded panel's web address is not showing", not showing(address))
-    speech.step(keys("alt+p"), [])
+    said = speech.step(keys("alt+p"), ["contact panel unfolded"])
+    expect_once("Alt+P", said, "contact panel unfolded")
     check("Alt+P unfolds the panel",
           wait_until(10, lambda: showing(tree.named("byteloom.example.org", pyatspi.ROLE_LABEL))))
 

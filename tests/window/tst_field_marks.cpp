@@ -174,8 +174,14 @@ void TestFieldMarks::rejectedTextIsMarkedUntilItChanges_data() {
   QTest::addColumn<QString>("pasted");
   QTest::addColumn<QString>("typed");
   QTest::addColumn<QString>("note");
-  QTest::newRow("beyond the range, typed") << "edtDec" << "" << "9999999999999999999"
-                                           << "The text is not a decimal number.";
+  const QString outOfRange = QStringLiteral(
+      "The number is out of range: a decimal number lies from -9223372036854775808 to "
+      "9223372036854775807, a hexadecimal one has up to 16 digits.");
+  QTest::newRow("beyond the range, typed") << "edtDec" << "" << "9999999999999999999" << outOfRange;
+  QTest::newRow("one above the largest, typed") << "edtDec" << "" << "9223372036854775808"
+                                                << outOfRange;
+  QTest::newRow("below the smallest, pasted") << "edtDec" << "-9223372036854775809" << ""
+                                              << outOfRange;
   QTest::newRow("letters pasted") << "edtDec" << "12a" << "" << "The text is not a decimal number.";
   QTest::newRow("two lines pasted") << "edtDec" << "-12\n34" << ""
                                     << "The text is not a decimal number.";
@@ -194,6 +200,7 @@ void TestFieldMarks::rejectedTextIsMarkedUntilItChanges() {
   LineField* target = this->field(field);
   target->setFocus(Qt::MouseFocusReason);
   const QString description = target->accessibleDescription();
+  const QString help = target->toolTip();
   const int redBefore = RedPixels(*target);
   if (!pasted.isEmpty()) target->PasteText(pasted);
   QTest::keyClicks(target, typed);
@@ -202,6 +209,7 @@ void TestFieldMarks::rejectedTextIsMarkedUntilItChanges() {
   QCOMPARE(CurrentValue, 0);  // still commits 0
   QVERIFY(target->IsMarkedRejected());
   QCOMPARE(target->accessibleDescription(), note);
+  QCOMPARE(target->toolTip(), note + QLatin1Char('\n') + help);  // seen on hover too
   QCOMPARE(target->selectedText(), target->text());
   QVERIFY2(RedPixels(*target) > redBefore + 10, "red while the commit has it selected");
 
@@ -214,6 +222,7 @@ void TestFieldMarks::rejectedTextIsMarkedUntilItChanges() {
   QTest::keyClick(target, Qt::Key_1);
   QVERIFY(!target->IsMarkedRejected());
   QCOMPARE(target->accessibleDescription(), description);
+  QCOMPARE(target->toolTip(), help);
   QCOMPARE(RedPixels(*target), redBefore);
 }
 

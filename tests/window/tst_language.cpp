@@ -150,23 +150,35 @@ void TestLanguage::rejectionNoteInTheUsersLanguage() {
 // and the rejection's words among them.
 void TestLanguage::commitAnnouncementInTheUsersLanguage_data() {
   using byteloom::FieldRole;
+  using byteloom::RejectionReason;
   QTest::addColumn<int>("committed");
   QTest::addColumn<bool>("rejected");
+  QTest::addColumn<int>("reason");
   QTest::addColumn<QString>("english");
   QTest::addColumn<QString>("chinese");
-  QTest::newRow("decimal") << int(FieldRole::Decimal) << false
-                           << "big-endian 00000000000000FF, little-endian FF00000000000000"
-                           << "大端 00000000000000FF，小端 FF00000000000000";
+  QTest::newRow("decimal") << int(FieldRole::Decimal) << false << int(RejectionReason::NotANumber)
+                           << "big-endian 14 zeros, then F F, little-endian F F, then 14 zeros"
+                           << "大端 14 个零，然后 F F，小端 F F，然后 14 个零";
   QTest::newRow("big-endian") << int(FieldRole::HexBigEndian) << false
-                              << "decimal 255, little-endian FF00000000000000"
-                              << "十进制 255，小端 FF00000000000000";
+                              << int(RejectionReason::NotANumber)
+                              << "decimal 255, little-endian F F, then 14 zeros"
+                              << "十进制 255，小端 F F，然后 14 个零";
   QTest::newRow("little-endian") << int(FieldRole::HexLittleEndian) << false
-                                 << "decimal 255, big-endian 00000000000000FF"
-                                 << "十进制 255，大端 00000000000000FF";
+                                 << int(RejectionReason::NotANumber)
+                                 << "decimal 255, big-endian 14 zeros, then F F"
+                                 << "十进制 255，大端 14 个零，然后 F F";
   QTest::newRow("rejected decimal") << int(FieldRole::Decimal) << true
+                                    << int(RejectionReason::NotANumber)
                                     << "The text is not a decimal number. The value is 0."
                                     << "该文本不是十进制数。数值为 0。";
+  QTest::newRow("decimal out of range")
+      << int(FieldRole::Decimal) << true << int(RejectionReason::OutOfRange)
+      << "The number is out of range: a decimal number lies from -9223372036854775808 to "
+         "9223372036854775807, a hexadecimal one has up to 16 digits. The value is 0."
+      << "该数超出范围：十进制数须在 -9223372036854775808 至 9223372036854775807 之间，"
+         "十六进制数最多 16 位。数值为 0。";
   QTest::newRow("rejected hexadecimal") << int(FieldRole::HexLittleEndian) << true
+                                        << int(RejectionReason::NotANumber)
                                         << "The text is not a hexadecimal number. The value is 0."
                                         << "该文本不是十六进制数。数值为 0。";
 }
@@ -174,9 +186,12 @@ void TestLanguage::commitAnnouncementInTheUsersLanguage_data() {
 void TestLanguage::commitAnnouncementInTheUsersLanguage() {
   QFETCH(int, committed);
   QFETCH(bool, rejected);
+  QFETCH(int, reason);
   QFETCH(QString, english);
   QFETCH(QString, chinese);
-  const byteloom::CommitResult result{static_cast<byteloom::FieldRole>(committed), rejected ? 0 : 255, rejected};
+  const byteloom::CommitResult result{static_cast<byteloom::FieldRole>(committed),
+                                      rejected ? 0 : 255, rejected,
+                                      static_cast<byteloom::RejectionReason>(reason)};
   QCOMPARE(byteloom::CommitAnnouncement(result), SystemLanguage() == Language::Chinese ? chinese : english);
 }
 

@@ -2,7 +2,8 @@
 // the fields' text as one run of attributes, the focus before the caret, no
 // word of selections that do not show, one announcement per commit, the same
 // result as often as it is committed, a rejection more urgent; the keys
-// that reach the cells, the copy buttons and the panel from a field; the web
+// that reach the cells, the copy buttons and the panel from a field, and what
+// each of them says it did, once; the web
 // address as text and the folded panel as not showing. The real reader is
 // run by tests/desktop/screen_reader.sh.
 #include <QAccessible>
@@ -66,6 +67,10 @@ class TestScreenReader : public QObject {
   void copyKeysCopy_data();
   void copyKeysCopy();
   void panelKeyFoldsOnceTheButtonShows();
+  void keysSayWhatTheyDid_data();
+  void keysSayWhatTheyDid();
+  void mouseSaysNothingNew();
+  void panelSaysWhenItFoldsAndUnfolds();
   void webAddressIsText();
   void foldedPanelIsNotShowing();
 
@@ -229,10 +234,10 @@ void TestScreenReader::commitIsAnnouncedOnce_data() {
   QTest::addColumn<QString>("heard");
   QTest::addColumn<bool>("urgent");
   QTest::newRow("decimal") << "edtDec" << "255"
-                           << "big-endian 00000000000000FF, little-endian FF00000000000000"
+                           << "big-endian 14 zeros, then F F, little-endian F F, then 14 zeros"
                            << false;
   QTest::newRow("little-endian") << "edtHexLittleEndian" << "ff"
-                                 << "decimal 255, big-endian 00000000000000FF" << false;
+                                 << "decimal 255, big-endian 14 zeros, then F F" << false;
   QTest::newRow("rejected") << "edtDec" << "12a"
                             << "The text is not a decimal number. The value is 0." << true;
 }
@@ -257,7 +262,7 @@ void TestScreenReader::sameResultIsAnnouncedEachTime() {
   // Enter twice on the same text, then the same number typed again: a reader
   // that skips a text it has just said would leave the user without an answer.
   const QString heard =
-      QStringLiteral("big-endian 00000000000000FF, little-endian FF00000000000000");
+      QStringLiteral("big-endian 14 zeros, then F F, little-endian F F, then 14 zeros");
   LineField* decimal = form_->edtDec;
   decimal->setFocus(Qt::MouseFocusReason);
   QTest::keyClicks(decimal, QStringLiteral("255"));
@@ -377,6 +382,95 @@ void TestScreenReader::panelKeyFoldsOnceTheButtonShows() {
   QTest::keyClick(form_->edtHexLittleEndian, Qt::Key_P, Qt::AltModifier);
   QCOMPARE(form_->height(), byteloom::layout::kWindow.foldedHeight);
   QCOMPARE(form_->edtDec->text(), QString());  // nothing typed
+}
+
+void TestScreenReader::keysSayWhatTheyDid_data() {
+  QTest::addColumn<QString>("field");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<int>("selectionStart");  // -1: nothing selected, the caret at the start
+  QTest::addColumn<int>("key");
+  QTest::addColumn<QString>("heard");
+  const QString digits = QStringLiteral("0123456789ABCDEF");
+  QTest::newRow("Alt+1, big-endian") << "edtHex" << digits << 0 << int(Qt::Key_1)
+                                     << "digits 1 to 4 of big-endian: 0 1 2 3";
+  QTest::newRow("Alt+2, big-endian") << "edtHex" << digits << 0 << int(Qt::Key_2)
+                                     << "digits 5 to 8 of big-endian: 4 5 6 7";
+  QTest::newRow("Alt+3, little-endian") << "edtHexLittleEndian" << digits << 0 << int(Qt::Key_3)
+                                        << "digits 9 to 12 of little-endian: 8 9 A, B";
+  QTest::newRow("Alt+4, little-endian") << "edtHexLittleEndian" << digits << 0 << int(Qt::Key_4)
+                                        << "digits 13 to 16 of little-endian: C D E F";
+  // The halves: the selection made, not the group the key stands beside.
+  QTest::newRow("Alt+5 after Alt+2") << "edtHex" << digits << 4 << int(Qt::Key_5)
+                                     << "digits 1 to 8 of big-endian: 0 1 2 3, 4 5 6 7";
+  QTest::newRow("Alt+6, little-endian") << "edtHexLittleEndian" << digits << 0 << int(Qt::Key_6)
+                                        << "digits 9 to 16 of little-endian: 8 9 A, B, C D E F";
+  // Groups of zeros sound apart by their places.
+  QTest::newRow("zeros, Alt+1") << "edtHex" << "0000000000000000" << 0 << int(Qt::Key_1)
+                                << "digits 1 to 4 of big-endian: 4 zeros";
+  QTest::newRow("zeros, Alt+3") << "edtHex" << "0000000000000000" << 0 << int(Qt::Key_3)
+                                << "digits 9 to 12 of big-endian: 4 zeros";
+  // A text not yet committed may end inside a group or before it.
+  QTest::newRow("short text, Alt+2") << "edtHex" << "abcdef" << 0 << int(Qt::Key_2)
+                                     << "digits 5 to 6 of big-endian: E F";
+  QTest::newRow("short text, Alt+3") << "edtHex" << "abcdef" << 0 << int(Qt::Key_3)
+                                     << "nothing selected in big-endian";
+  QTest::newRow("Alt+C") << "edtHex" << "00000000000000FF" << 4 << int(Qt::Key_C)
+                         << "copied big-endian: 14 zeros, then F F";
+  QTest::newRow("Alt+C, little-endian") << "edtHexLittleEndian" << "FF00000000000000" << 4
+                                        << int(Qt::Key_C)
+                                        << "copied little-endian: F F, then 14 zeros";
+  QTest::newRow("Alt+C, empty field") << "edtHex" << "" << -1 << int(Qt::Key_C)
+                                      << "nothing copied: big-endian is empty";
+  QTest::newRow("Alt+S") << "edtHexLittleEndian" << digits << 4 << int(Qt::Key_S)
+                         << "copied digits 5 to 8 of little-endian: 4 5 6 7";
+  QTest::newRow("Alt+S, nothing selected") << "edtHex" << digits << -1 << int(Qt::Key_S)
+                                           << "nothing copied: nothing is selected in big-endian";
+}
+
+void TestScreenReader::keysSayWhatTheyDid() {
+  QFETCH(QString, field);
+  QFETCH(QString, text);
+  QFETCH(int, selectionStart);
+  QFETCH(int, key);
+  QFETCH(QString, heard);
+  LineField* target = this->field(field);
+  target->ReplaceContent(text.toStdU16String());
+  target->setFocus(Qt::MouseFocusReason);
+  if (selectionStart < 0) {
+    target->setCursorPosition(0);
+  } else {
+    target->setSelection(selectionStart, 4);
+  }
+  QTest::keyClick(target, static_cast<Qt::Key>(key), Qt::AltModifier);
+  QCOMPARE(announced_.size(), std::size_t{1});
+  QCOMPARE(announced_.front().source, target);
+  QCOMPARE(announced_.front().message, heard);
+  QCOMPARE(announced_.front().urgency, byteloom::Urgency::Polite);
+}
+
+void TestScreenReader::mouseSaysNothingNew() {
+  // A click is heard as the focus and the selection it makes, as before.
+  form_->edtHex->ReplaceContent(u"0123456789ABCDEF");
+  form_.Click(CellPoint(QStringLiteral("lblC2")));
+  form_.DoubleClick(CellPoint(QStringLiteral("lblC3")));
+  QCOMPARE(form_->edtHex->selectedText(), QStringLiteral("89ABCDEF"));
+  form_->btnCopyHexAll->click();
+  form_->btnCopyHexSel->click();
+  QCOMPARE(announced_.size(), std::size_t{0});
+}
+
+void TestScreenReader::panelSaysWhenItFoldsAndUnfolds() {
+  form_->tmrMainTimer(form_->tmrMain);  // the fold at ten seconds
+  QTest::keyClick(form_->edtDec, Qt::Key_P, Qt::AltModifier);
+  form_->edtHex->setFocus(Qt::MouseFocusReason);
+  QTest::keyClick(form_->edtHex, Qt::Key_P, Qt::AltModifier);
+  QCOMPARE(announced_.size(), std::size_t{3});
+  QCOMPARE(announced_[0].message, QStringLiteral("contact panel folded"));
+  QCOMPARE(announced_[0].source, form_->edtDec);  // where the focus is
+  QCOMPARE(announced_[1].message, QStringLiteral("contact panel unfolded"));
+  QCOMPARE(announced_[1].source, form_->edtDec);
+  QCOMPARE(announced_[2].message, QStringLiteral("contact panel folded"));
+  QCOMPARE(announced_[2].source, form_->edtHex);
 }
 
 void TestScreenReader::webAddressIsText() {

@@ -4,6 +4,7 @@
 
 #include "cell_reading.h"
 #include "layout/layout_strings.h"
+#include "widgets/spoken_digits.h"
 
 namespace byteloom {
 namespace hover {
@@ -17,6 +18,11 @@ QString SideName(Side side) {
 
 int FirstDigit(const CellHelp& cell) { return cell.group * 4 + 1; }
 int FirstDigitOfHalf(const CellHelp& cell) { return cell.group < 2 ? 1 : 9; }
+
+QString Digits(const FieldText& digits, DigitsFor digitsFor) {
+  const QString shown = QString::fromStdU16String(digits);
+  return digitsFor == DigitsFor::Speech ? SpokenDigits(shown) : shown;
+}
 
 }  // namespace
 
@@ -34,7 +40,7 @@ QString CellText(const CellHelp& cell) {
       .arg(halfFirst + 7);
 }
 
-QString CellReadingText(const CellHelp& cell, std::int64_t value) {
+QString CellReadingText(const CellHelp& cell, std::int64_t value, DigitsFor digitsFor) {
   const FieldRole field =
       cell.side == Side::BigEndian ? FieldRole::HexBigEndian : FieldRole::HexLittleEndian;
   const CellReading reading = ReadCell(field, cell.group, value);
@@ -46,9 +52,9 @@ QString CellReadingText(const CellHelp& cell, std::int64_t value) {
                                      "Digits %1 to %2: %3, the 16-bit %4 value %5; digits %6 to "
                                      "%7: %8, the 32-bit %4 value %9.")
       .arg(QString::number(first), QString::number(first + 3),
-           QString::fromStdU16String(reading.groupDigits), SideName(cell.side),
+           Digits(reading.groupDigits, digitsFor), SideName(cell.side),
            QString::number(reading.groupValue), QString::number(halfFirst),
-           QString::number(halfFirst + 7), QString::fromStdU16String(reading.halfDigits),
+           QString::number(halfFirst + 7), Digits(reading.halfDigits, digitsFor),
            QString::number(reading.halfValue));
 }
 
@@ -77,9 +83,11 @@ void SetHoverHelp(std::span<QWidget* const> components) {
 void ShowCellReadings(std::span<QWidget* const, hover::kCellHelp.size()> cells,
                       std::int64_t value) {
   for (std::size_t i = 0; i < cells.size(); ++i) {
-    const QString reading = hover::CellReadingText(hover::kCellHelp[i], value);
-    cells[i]->setToolTip(hover::CellText(hover::kCellHelp[i]) + QLatin1Char('\n') + reading);
-    cells[i]->setAccessibleDescription(reading);
+    const hover::CellHelp& cell = hover::kCellHelp[i];
+    cells[i]->setToolTip(hover::CellText(cell) + QLatin1Char('\n') +
+                         hover::CellReadingText(cell, value, hover::DigitsFor::Sight));
+    cells[i]->setAccessibleDescription(
+        hover::CellReadingText(cell, value, hover::DigitsFor::Speech));
   }
 }
 

@@ -112,9 +112,12 @@ static_assert(AllInTheLayout(), "a hover help names a component the layout does 
 
 // The text shown over a cell, in the user's language.
 QString CellText(const CellHelp& cell);
+// How a reading writes the cell's digits: as the field shows them (the
+// tooltip), or one by one for a screen reader (the description).
+enum class DigitsFor { Sight, Speech };
 // What the cell's bytes hold in `value`: its group read as a 16-bit and its
 // half as a 32-bit unsigned integer in its field's byte order.
-QString CellReadingText(const CellHelp& cell, std::int64_t value);
+QString CellReadingText(const CellHelp& cell, std::int64_t value, DigitsFor digitsFor);
 // The text shown over a control of the fixed table, in the user's language.
 QString FixedText(const FixedHelp& help);
 
@@ -125,8 +128,8 @@ QString FixedText(const FixedHelp& help);
 void SetHoverHelp(std::span<QWidget* const> components);
 
 // After a commit of `value`: each cell's tooltip and accessible description
-// tell what its bytes now hold. The cells come in kCellHelp's order, lblC1
-// to lblC8.
+// tell what its bytes now hold, the description with its digits for speech.
+// The cells come in kCellHelp's order, lblC1 to lblC8.
 void ShowCellReadings(std::span<QWidget* const, hover::kCellHelp.size()> cells,
                       std::int64_t value);
 

@@ -4,6 +4,9 @@
 
 #include <functional>
 
+#include "widgets/announcements.h"
+#include "widgets/spoken_commands.h"
+
 namespace byteloom {
 namespace {
 
@@ -16,26 +19,48 @@ void Bind(LineField& field, QKeyCombination key, std::function<void()> command) 
 
 constexpr std::array kGroupKeys{Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4};
 
+FieldPart SelectedPart(const LineField& field) {
+  return {field.hasSelectedText() ? field.selectionStart() : field.cursorPosition(),
+          field.selectedText()};
+}
+
+// The command, then what it did, said once for the field.
+void BindSpoken(LineField& field, QKeyCombination key, std::function<void()> command,
+                std::function<QString()> said) {
+  Bind(field, key, [&field, command = std::move(command), said = std::move(said)] {
+    command();
+    Announce(field, said(), Urgency::Polite);
+  });
+}
+
 }  // namespace
 
 void BindKeyboardCommands(std::span<const HexFieldControls> hexFields,
                           std::span<LineField* const> fields, QToolButton& panelButton) {
   for (const HexFieldControls& controls : hexFields) {
+    const FieldRole role = controls.role;
+    LineField* field = &controls.field;
+    const auto selection = [role, field] {
+      return SelectionAnnouncement(role, SelectedPart(*field));
+    };
     for (std::size_t group = 0; group < kGroupKeys.size(); ++group) {
       CellLabel* cell = controls.cells[group];
-      Bind(controls.field, Qt::ALT | kGroupKeys[group], [cell] { emit cell->Click(cell); });
+      BindSpoken(*field, Qt::ALT | kGroupKeys[group], [cell] { emit cell->Click(cell); },
+                 selection);
     }
     // A double click on either cell of a half selects that half.
     CellLabel* firstHalf = controls.cells[0];
     CellLabel* secondHalf = controls.cells[2];
-    Bind(controls.field, Qt::ALT | Qt::Key_5,
-         [firstHalf] { emit firstHalf->DblClick(firstHalf); });
-    Bind(controls.field, Qt::ALT | Qt::Key_6,
-         [secondHalf] { emit secondHalf->DblClick(secondHalf); });
+    BindSpoken(*field, Qt::ALT | Qt::Key_5, [firstHalf] { emit firstHalf->DblClick(firstHalf); },
+               selection);
+    BindSpoken(*field, Qt::ALT | Qt::Key_6,
+               [secondHalf] { emit secondHalf->DblClick(secondHalf); }, selection);
     QToolButton* copyAll = &controls.copyAll;
     QToolButton* copySelection = &controls.copySelection;
-    Bind(controls.field, Qt::ALT | Qt::Key_C, [copyAll] { copyAll->click(); });
-    Bind(controls.field, Qt::ALT | Qt::Key_S, [copySelection] { copySelection->click(); });
+    BindSpoken(*field, Qt::ALT | Qt::Key_C, [copyAll] { copyAll->click(); },
+               [role, field] { return CopiedFieldAnnouncement(role, field->text()); });
+    BindSpoken(*field, Qt::ALT | Qt::Key_S, [copySelection] { copySelection->click(); },
+               [role, field] { return CopiedSelectionAnnouncement(role, SelectedPart(*field)); });
   }
   QToolButton* panel = &panelButton;
   for (LineField* field : fields) {

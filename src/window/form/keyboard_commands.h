@@ -3,8 +3,10 @@
 // digits (a click on the cell), Alt+5 and Alt+6 its first and second half (a
 // double click), Alt+C copies the whole field and Alt+S its selection (the
 // copy buttons); from any field, Alt+P folds or unfolds the contact panel
-// once its button shows. Alt with a key types nothing into a field, and
-// screen readers keep to their own modifier, so these keys are free.
+// once its button shows. Each key then tells a screen reader what it did:
+// the digits it selected or copied, with their place. Alt with a key types
+// nothing into a field, and screen readers keep to their own modifier, so
+// these keys are free.
 #pragma once
 
 #include <QKeySequence>
@@ -14,6 +16,7 @@
 #include <array>
 #include <span>
 
+#include "field_role.h"
 #include "widgets/cell_label.h"
 #include "widgets/line_field.h"
 
@@ -22,6 +25,7 @@ namespace byteloom {
 // A hexadecimal field with the components its keys act on, in the order of
 // the cells from left to right.
 struct HexFieldControls {
+  FieldRole role;
   LineField& field;
   std::array<CellLabel*, 4> cells;
   QToolButton& copyAll;

@@ -14,6 +14,7 @@
 #include "layout/layout_strings.h"
 #include "look/larger_pictures.h"
 #include "placement/window_placer.h"
+#include "widgets/spoken_commands.h"
 
 TfrmMain* frmMain = nullptr;
 std::int64_t CurrentValue = 0;
@@ -131,8 +132,10 @@ void TfrmMain::LinkEvents() {
   connect(tmrMain, &QTimer::timeout, this, [this] { tmrMainTimer(tmrMain); });
 
   const std::array<byteloom::HexFieldControls, 2> hexFields{{
-      {*edtHex, {lblC1, lblC2, lblC3, lblC4}, *btnCopyHexAll, *btnCopyHexSel},
-      {*edtHexLittleEndian, {lblC5, lblC6, lblC7, lblC8}, *btnCopyHexLEAll, *btnCopyHexLESel},
+      {FieldRole::HexBigEndian, *edtHex, {lblC1, lblC2, lblC3, lblC4}, *btnCopyHexAll,
+       *btnCopyHexSel},
+      {FieldRole::HexLittleEndian, *edtHexLittleEndian, {lblC5, lblC6, lblC7, lblC8},
+       *btnCopyHexLEAll, *btnCopyHexLESel},
   }};
   const std::array fields{edtDec, edtHex, edtHexLittleEndian};
   byteloom::BindKeyboardCommands(hexFields, fields, *btnAbout);
@@ -199,4 +202,5 @@ void TfrmMain::SetClientHeight(int height) {
   // A panel cut off below the window is drawn nowhere; hidden, a screen reader
   // does not find it showing either.
   pnlMain->setVisible(pnlMain->geometry().bottom() < height);
+  byteloom::AnnouncePanel(*this, pnlMain->isVisible());
 }

@@ -91,9 +91,14 @@ void LineField::PasteFrom(QClipboard::Mode mode) {
 }
 
 void LineField::MarkRejected(const FieldText& note) {
-  if (!rejected_) descriptionBeforeRejection_ = accessibleDescription();
+  if (!rejected_) {
+    descriptionBeforeRejection_ = accessibleDescription();
+    toolTipBeforeRejection_ = toolTip();
+  }
   rejected_ = true;
-  setAccessibleDescription(RejectionNoteText(note));
+  const QString said = RejectionNoteText(note);
+  setAccessibleDescription(said);
+  setToolTip(said + QLatin1Char('\n') + toolTipBeforeRejection_);
   UpdatePalette();
 }
 
@@ -108,6 +113,7 @@ void LineField::ClearRejection() {
   if (!rejected_) return;
   rejected_ = false;
   setAccessibleDescription(descriptionBeforeRejection_);
+  setToolTip(toolTipBeforeRejection_);
   UpdatePalette();
 }
 

@@ -51,8 +51,8 @@ class LineField : public QLineEdit, public EntryField {
   FieldText FieldContent() const override;
   void ReplaceContent(const FieldText& text) override;
   void SelectWholeContent() override { selectAll(); }
-  // The text turns red and the accessible description carries the note until
-  // the text next changes.
+  // The text turns red, and the accessible description and the first line of
+  // the tooltip carry the note, until the text next changes.
   void MarkRejected(const FieldText& note) override;
   bool IsMarkedRejected() const { return rejected_; }
   void AnnounceResult(const CommitResult& result) override;
@@ -89,6 +89,7 @@ class LineField : public QLineEdit, public EntryField {
   bool selectionShown_ = false;
   bool rejected_ = false;
   QString descriptionBeforeRejection_;
+  QString toolTipBeforeRejection_;
   QPalette focusedPalette_;
 };
 

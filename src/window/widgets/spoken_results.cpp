@@ -6,6 +6,7 @@
 #include "commit_summary.h"
 #include "field_role.h"
 #include "key_rules.h"
+#include "widgets/spoken_digits.h"
 
 namespace byteloom {
 namespace {
@@ -15,6 +16,10 @@ namespace {
 constexpr const char* kNotes[] = {
     QT_TRANSLATE_NOOP("FieldNotes", "The text is not a decimal number."),
     QT_TRANSLATE_NOOP("FieldNotes", "The text is not a hexadecimal number."),
+    QT_TRANSLATE_NOOP("FieldNotes",
+                      "The number is out of range: a decimal number lies from "
+                      "-9223372036854775808 to 9223372036854775807, a hexadecimal one has up "
+                      "to 16 digits."),
 };
 constexpr const char* kFormNames[] = {
     QT_TRANSLATE_NOOP("FieldNotes", "decimal"),
@@ -33,7 +38,18 @@ QString TranslatedFrom(const char* const (&marked)[count], const QString& englis
   return english;
 }
 
+// A form as a screen reader should say it: the decimal form is a number, a
+// hexadecimal form a row of digits.
+QString SpokenForm(FieldRole role, std::int64_t value) {
+  const QString shown = QString::fromStdU16String(ShownForm(role, value));
+  return role == FieldRole::Decimal ? shown : SpokenDigits(shown);
+}
+
 }  // namespace
+
+QString FormNameText(FieldRole role) {
+  return TranslatedFrom(kFormNames, QString::fromStdU16String(SpokenFormName(role)));
+}
 
 QString RejectionNoteText(const FieldText& note) {
   return TranslatedFrom(kNotes, QString::fromStdU16String(note));
@@ -42,15 +58,14 @@ QString RejectionNoteText(const FieldText& note) {
 QString CommitAnnouncement(const CommitResult& result) {
   if (result.rejected) {
     return Translated(QT_TRANSLATE_NOOP("FieldNotes", "%1 The value is 0."))
-        .arg(RejectionNoteText(RejectionNote(result.committed)));
+        .arg(RejectionNoteText(RejectionNote(result.committed, result.reason)));
   }
   QStringList forms;
   for (const FieldRole other : kFieldRoles) {
     if (other == result.committed) continue;
     //: A form's name, then that form's digits.
     forms << Translated(QT_TRANSLATE_NOOP("FieldNotes", "%1 %2"))
-                 .arg(TranslatedFrom(kFormNames, QString::fromStdU16String(SpokenFormName(other))),
-                      QString::fromStdU16String(ShownForm(other, result.value)));
+                 .arg(FormNameText(other), SpokenForm(other, result.value));
   }
   //: Between the two forms a commit announces.
   return forms.join(Translated(QT_TRANSLATE_NOOP("FieldNotes", ", ")));

@@ -10,11 +10,15 @@
 
 namespace byteloom {
 
+// The form's short name ("big-endian") in the language loaded at start.
+QString FormNameText(FieldRole role);
+
 // The note in the language loaded at start; a note without a translation as it is.
 QString RejectionNoteText(const FieldText& note);
 
-// "big-endian 00000000000000FF, little-endian FF00000000000000", or the
-// rejection's note and "The value is 0.", in the language loaded at start.
+// "big-endian 14 zeros, then F F, little-endian F F, then 14 zeros" (the
+// hexadecimal forms written for speech), or the rejection's note and "The
+// value is 0.", in the language loaded at start.
 QString CommitAnnouncement(const CommitResult& result);
 
 }  // namespace byteloom
