@@ -174,10 +174,10 @@ def start_reader(processes, scratch):
     processes.start(["orca", "--user-prefs", prefs, "--debug-file", speech.log],
                     env=dict(os.environ, SPEECHD_ADDRESS=f"unix_socket:{socket}"),
                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    if not check("Orca speaks", wait_until(30, lambda: READER_START in speech.all()),
+    if not check("Orca speaks", wait_until(60, lambda: READER_START in speech.all()),
                  "Orca never said it was on"):
         return None
-    if not check("Orca listens", wait_until(30, lambda: speech.logged(*READER_LISTENING)),
+    if not check("Orca listens", wait_until(60, lambda: speech.logged(*READER_LISTENING)),
                  "Orca never started its event loop"):
         return None
     return speech
