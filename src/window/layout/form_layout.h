@@ -95,6 +95,18 @@ inline constexpr RejectionMark kRejectionMark{.onLightField = {200, 0, 0},
                                               .waveHeight = 1,
                                               .waveLength = 4};
 
+// A tooltip's lines: wrapped at about `charactersPerLine` characters of its
+// font, but never so that the tooltip is wider than 1/`screenShare` of the
+// screen; spaced `lineHeightPercent` of the font's height apart, so that the
+// tails of one line (g, p, y) stay clear of the next.
+struct TooltipLines {
+  int charactersPerLine;
+  int screenShare;
+  int lineHeightPercent;
+};
+inline constexpr TooltipLines kTooltipLines{
+    .charactersPerLine = 60, .screenShare = 3, .lineHeightPercent = 125};
+
 // The panel button's caption at start, and those it takes after a click that
 // unfolds or folds the panel.
 inline constexpr std::string_view kAboutCaptionFirst = "名片";
