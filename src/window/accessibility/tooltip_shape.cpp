@@ -23,12 +23,11 @@ QString WithoutTrailingSpaces(QString line) {
 }
 
 // How much wider a tooltip is than its text: Qt's tooltip label keeps a
-// margin of one pixel more than the style's frame on either side, and a rich
-// text's document its own margin inside that.
+// margin of one pixel more than the style's frame on either side, and as much
+// again goes to its indent and to rounding (measured: 8 px with Fusion).
 int ToolTipFrameWidth(const QWidget& widget) {
-  constexpr int kDocumentMargin = 4;  // QTextDocument's default
   const int labelMargin = 1 + widget.style()->pixelMetric(QStyle::PM_ToolTipLabelFrameWidth);
-  return 2 * (labelMargin + kDocumentMargin);
+  return 4 * labelMargin;
 }
 
 void ShowShapedToolTip(QWidget& widget, const QPoint& globalPos) {
