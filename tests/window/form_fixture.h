@@ -7,6 +7,7 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QPalette>
 #include <QPoint>
 #include <QTest>
 #include <QTimer>
@@ -74,6 +75,17 @@ inline void WithContextMenu(LineField& field, const std::function<void(QMenu&)>&
   QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), field.mapToGlobal(QPoint(5, 5)));
   QCoreApplication::sendEvent(&field, &event);
   QTRY_VERIFY(shown);
+}
+
+// A desktop theme's palette: its fields' ground, its windows' ground and its
+// text colour.
+inline QPalette ThemePalette(const QColor& field, const QColor& window, const QColor& text) {
+  QPalette palette(window);
+  palette.setColor(QPalette::Base, field);
+  for (const auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) {
+    palette.setColor(role, text);
+  }
+  return palette;
 }
 
 inline const layout::Component& ComponentNamed(std::string_view name) {

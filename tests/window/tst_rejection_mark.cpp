@@ -22,19 +22,11 @@ using byteloom::FocusLineRect;
 using byteloom::kVisibleContrast;
 using byteloom::LineField;
 using byteloom::testing::FormFixture;
+using byteloom::testing::ThemePalette;
 
 namespace {
 
 enum class Edit { TypedDigit, AcceptedCommit };
-
-QPalette ThemePalette(const QColor& field, const QColor& window, const QColor& text) {
-  QPalette palette(window);
-  palette.setColor(QPalette::Base, field);
-  for (const auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) {
-    palette.setColor(role, text);
-  }
-  return palette;
-}
 
 // The window as a reader without colour vision sees it.
 QImage GreyShot(QWidget& window) {
@@ -264,7 +256,8 @@ void TestRejectionMark::rejectionReadsWithoutColour() {
         textInk.left - fieldPixels.left(), textInk.right - fieldPixels.left(),
         *low - fieldPixels.top(), *high - fieldPixels.top(), turns);
   QVERIFY2(*high - *low >= 1.0, qPrintable(QString::number(*high - *low)));
-  QVERIFY2(turns >= static_cast<int>(middles.size() / (8 * ratio)), qPrintable(QString::number(turns)));
+  QVERIFY2(turns >= static_cast<int>(middles.size() / (8 * ratio)),
+           qPrintable(QString::number(turns)));
   // Not beyond the text's last column (its spacing aside), nor on the
   // field's bottom rows where the focus line goes.
   const QRect beyond(QPoint(textInk.right + static_cast<int>(std::ceil(3 * ratio)) + 1, band.top()),
