@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Zoomed crops of the window's text, for comparing how it looks before and
 # after a change: the three field rows with their labels, a copy button row
-# and the contact panel's text, enlarged without smoothing: 6 times on a plain
-# screen, on a scaled one as many whole times as keep them about that size.
+# and the contact panel's text, then the decimal field with a text that Enter
+# rejected (in colour and in grey), enlarged without smoothing: 6 times on a
+# plain screen, on a scaled one as many whole times as keep them about that size.
 # Usage: [SCALE=RATIO] look-crops.sh PROGRAM LAYOUT_POINTS OUT_PREFIX
-#   writes OUT_PREFIX-window.png, -fields.png, -buttons.png, -panel.png, with
-#   the program on a screen of device pixel ratio RATIO (QT_SCALE_FACTOR, 1 by default)
+#   writes OUT_PREFIX-window.png, -fields.png, -buttons.png, -panel.png,
+#   -rejected.png, with the program on a screen of device pixel ratio RATIO
+#   (QT_SCALE_FACTOR, 1 by default)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/lib/xvfb.sh"
@@ -69,3 +71,20 @@ box() {
 crop fields "$(box lblDec edtDec lblHex edtHex lblHexLittleEndian edtHexLittleEndian)"
 crop buttons "$(box btnCopyHexAll btnCopyHexSel)"
 crop panel "$(box lblCompanyName lblMobile lblURL lblADs)"
+
+# A decimal beyond the 64-bit range, rejected; the focus moves on so that no
+# caret shows. Drawn once the decimal field has changed.
+decimal=$(box edtDec)
+decimal_digest() { import -window "$window" -crop "$decimal" +repage -format '%#' info:; }
+accepted=$(decimal_digest)
+_rejection_drawn() { [[ $(decimal_digest) != "$accepted" ]]; }
+xdotool type --delay 20 "9999999999999999999"
+xdotool key Return Tab
+if ! wait_until 100 _rejection_drawn; then
+  echo "look-crops.sh: the rejected text was not drawn within 5 s" >&2
+  exit 1
+fi
+import -window "$window" "$whole"
+convert "$whole" -crop "$decimal" +repage -scale "$ZOOM" \( +clone -colorspace Gray \) -append \
+  -strip -define png:exclude-chunks=date,time "$prefix-rejected.png"
+echo "wrote $prefix-rejected.png"

@@ -8,9 +8,17 @@ its own: a subset named like the installed face would be matched to the
 system's file instead. The Song face keeps its embedded bitmaps, which draw
 the small text crisp.
 
-Run it again after a caption in src/window/layout/form_layout.h changes; the same
-inputs give byte-identical files. Needs python3-fonttools,
-fonts-arphic-uming and fonts-dejavu-core.
+The Song face carries every character the program may draw: the captions of
+the layout table, printable ASCII, the texts of every translation in
+data/translations/, and in each of those languages the toolkit's own texts
+that the window shows (the fields' context menu, the error box's button), as
+the system's Qt translations give them. So a system without a Chinese font
+draws the Chinese tooltips and menus all the same.
+
+Run it again after a caption in src/window/layout/form_layout.h or a
+translation changes; the same inputs give byte-identical files. Needs
+python3-fonttools, fonts-arphic-uming, fonts-dejavu-core,
+qt6-translations-l10n and qt6-l10n-tools (lconvert).
 """
 
 import gzip
@@ -18,7 +26,10 @@ import logging
 import pathlib
 import re
 import shutil
+import subprocess
 import sys
+import tempfile
+import xml.etree.ElementTree as ElementTree
 
 from fontTools import subset
 from fontTools.ttLib import TTFont
@@ -26,6 +37,15 @@ from fontTools.ttLib import TTFont
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 LAYOUT = ROOT / "src" / "window" / "layout" / "form_layout.h"
 OUT = ROOT / "data" / "fonts"
+TRANSLATIONS = ROOT / "data" / "translations"
+QT_TRANSLATIONS = pathlib.Path("/usr/share/qt6/translations")
+LCONVERT = pathlib.Path("/usr/lib/qt6/bin/lconvert")
+# The toolkit's texts that the window shows, by their context and source:
+# the entries of a field's context menu and the button of the error box.
+TOOLKIT_TEXTS = {
+    "QLineEdit": {"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"},
+    "QPlatformTheme": {"OK"},
+}
 
 UMING = pathlib.Path("/usr/share/fonts/truetype/arphic/uming.ttc")
 UMING_CN = 0  # the collection's simplified-Chinese face, "AR PL UMing CN"
@@ -45,6 +65,39 @@ def layout_texts():
     """The characters of every string literal in the layout table."""
     source = LAYOUT.read_text(encoding="utf-8")
     return "".join(re.findall(r'"((?:[^"\\\n]|\\.)*)"', source))
+
+
+def translations(ts_file, wanted=None):
+    """The translated texts of a Qt translation source, all of them or those
+    whose context and source `wanted` names."""
+    texts = []
+    for context in ElementTree.parse(ts_file).getroot().iter("context"):
+        name = context.findtext("name")
+        for message in context.iter("message"):
+            if wanted is not None and message.findtext("source") not in wanted.get(name, ()):
+                continue
+            translation = message.find("translation")
+            texts.append("".join(translation.itertext()))
+    return "".join(texts)
+
+
+def translated_texts():
+    """The program's translations, and the toolkit's texts in each of their languages."""
+    texts = []
+    for ts_file in sorted(TRANSLATIONS.glob("byteloom_*.ts")):
+        texts.append(translations(ts_file))
+        language = ts_file.stem.removeprefix("byteloom_")
+        toolkit = QT_TRANSLATIONS / f"qtbase_{language}.qm"
+        if not toolkit.exists():
+            sys.exit(f"make-font-subsets.py: no {toolkit}; install qt6-translations-l10n")
+        with tempfile.TemporaryDirectory() as scratch:
+            source = pathlib.Path(scratch) / "qtbase.ts"
+            subprocess.run([str(LCONVERT), "-i", str(toolkit), "-o", str(source)], check=True)
+            found = translations(source, TOOLKIT_TEXTS)
+        if not found:
+            sys.exit(f"make-font-subsets.py: none of the toolkit's texts in {toolkit}")
+        texts.append(found)
+    return "".join(texts)
 
 
 def subset_font(source, font_number, characters, family, note, keep_bitmaps=False):
@@ -92,7 +145,8 @@ def main():
     # The subsetter names each table it drops for want of a subsetting rule (BDF, FFTM).
     logging.getLogger("fontTools.subset").setLevel(logging.ERROR)
     OUT.mkdir(parents=True, exist_ok=True)
-    song_characters = "".join(sorted(set(layout_texts() + PRINTABLE_ASCII)))
+    song_characters = "".join(
+        sorted(set(layout_texts() + PRINTABLE_ASCII + translated_texts()) - set("\n")))
     song = subset_font(
         UMING, UMING_CN, song_characters, "Byteloom Song",
         "Subset of AR PL UMing CN (fonts-arphic-uming) holding the glyphs Byteloom's window "

@@ -2,7 +2,8 @@
 # Hover help on a real X server under a real window manager: resting the
 # pointer on each field, copy button, cell, the indicator and the panel
 # button shows a tooltip window of the program, each with a text of its own
-# (told apart by its picture), and moving the pointer away hides it again.
+# (told apart by its picture) in lines no wider than a third of the screen,
+# and moving the pointer away hides it again.
 # The panel button shows once the panel has folded away, ten seconds in.
 #
 # Usage: tooltips.sh PROGRAM LAYOUT_POINTS
@@ -26,7 +27,8 @@ readonly hovered=(edtDec edtHex edtHexLittleEndian btnCopyHexAll btnCopyHexSel b
 readonly resting_place=lblDec
 
 scratch=$(mktemp -d)
-xvfb_start 1280x1024x24
+readonly screen_width=1280
+xvfb_start ${screen_width}x1024x24
 trap 'end_desktop_test $? xvfb_stop' EXIT
 trap 'exit 143' TERM
 # Past this the script stops itself and still cleans up (ctest's own timeout
@@ -51,18 +53,23 @@ tooltip_shown() {
 }
 no_tooltip_shown() { ! tooltip_shown; }
 
-# Sets digest to a digest of the shown tooltip's pixels. The tooltip may hide
-# between being found and being read (the panel's fold moves the window), and
-# import then fails or waits on the server: bounded, and asked again.
+# Sets digest to a digest of the shown tooltip's pixels and width to its
+# width. The tooltip may hide between being found and being read (the
+# panel's fold moves the window), and import then fails or waits on the
+# server: bounded, and asked again.
 tooltip_read() {
-  tooltip_shown && digest=$(timeout 5 import -silent -window "$tooltip" -format '%#' info: 2>/dev/null)
+  local picture size
+  tooltip_shown &&
+    picture=$(timeout 5 import -silent -window "$tooltip" -format '%#' info: 2>/dev/null) &&
+    size=$(xwininfo -id "$tooltip" 2>/dev/null | awk '/^ *Width:/ {print $2}') &&
+    [[ -n $picture && -n $size ]] && digest=$picture width=$size
 }
 
 declare -A seen_by  # picture digest -> the control whose tooltip showed it
 # hover NAME X Y: rests the pointer on a control (client coordinates) and checks its tooltip.
 hover() {
   local name=$1 tries
-  digest=""
+  digest="" width=""
   for ((tries = 0; tries < 3; tries++)); do
     centre_of "$resting_place"
     move_pointer_to "$point_x" "$point_y"
@@ -81,6 +88,11 @@ hover() {
     return
   fi
   pass "$name: a tooltip shows on hover"
+  if ((width <= screen_width / 3)); then
+    pass "$name: its tooltip is at most a third of the screen wide"
+  else
+    fail "$name: its tooltip is at most a third of the screen wide" "$width px of $screen_width"
+  fi
   if [[ -n ${seen_by[$digest]:-} ]]; then
     fail "$name: its tooltip is its own" "the same picture as ${seen_by[$digest]}'s"
   else

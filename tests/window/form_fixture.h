@@ -4,11 +4,16 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QMenu>
+#include <QPalette>
 #include <QPoint>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
+#include <functional>
 #include <memory>
 
 #include "form/application.h"
@@ -56,6 +61,32 @@ class FormFixture {
 
 inline QString ClipboardText() { return QGuiApplication::clipboard()->text(); }
 inline void SetClipboardText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+
+// Opens the field's context menu, hands it to `use` while it is up, then closes it.
+inline void WithContextMenu(LineField& field, const std::function<void(QMenu&)>& use) {
+  bool shown = false;
+  QTimer::singleShot(0, &field, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) return;
+    shown = true;
+    use(*menu);
+    menu->close();
+  });
+  QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), field.mapToGlobal(QPoint(5, 5)));
+  QCoreApplication::sendEvent(&field, &event);
+  QTRY_VERIFY(shown);
+}
+
+// A desktop theme's palette: its fields' ground, its windows' ground and its
+// text colour.
+inline QPalette ThemePalette(const QColor& field, const QColor& window, const QColor& text) {
+  QPalette palette(window);
+  palette.setColor(QPalette::Base, field);
+  for (const auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) {
+    palette.setColor(role, text);
+  }
+  return palette;
+}
 
 inline const layout::Component& ComponentNamed(std::string_view name) {
   const layout::Component* component = layout::FindComponent(name);

@@ -14,6 +14,7 @@
 using byteloom::LineField;
 using byteloom::testing::FormFixture;
 using byteloom::testing::SetClipboardText;
+using byteloom::testing::WithContextMenu;
 
 namespace {
 
@@ -44,21 +45,6 @@ int RedPixels(QWidget& widget) {
     }
   }
   return red;
-}
-
-// Opens the field's context menu, hands it to `use` while it is up, then closes it.
-void WithContextMenu(LineField& field, const std::function<void(QMenu&)>& use) {
-  bool shown = false;
-  QTimer::singleShot(0, &field, [&] {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (menu == nullptr) return;
-    shown = true;
-    use(*menu);
-    menu->close();
-  });
-  QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), field.mapToGlobal(QPoint(5, 5)));
-  QCoreApplication::sendEvent(&field, &event);
-  QTRY_VERIFY(shown);
 }
 
 QAction* ActionNamed(QMenu& menu, const QString& caption) {

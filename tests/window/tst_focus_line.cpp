@@ -22,17 +22,9 @@ using byteloom::ContrastRatio;
 using byteloom::kVisibleContrast;
 using byteloom::LineField;
 using byteloom::testing::FormFixture;
+using byteloom::testing::ThemePalette;
 
 namespace {
-
-QPalette ThemePalette(const QColor& field, const QColor& window, const QColor& text) {
-  QPalette palette(window);
-  palette.setColor(QPalette::Base, field);
-  for (const auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) {
-    palette.setColor(role, text);
-  }
-  return palette;
-}
 
 QImage Grab(QWidget& widget) { return widget.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "accessibility/screen_reader_setup.h"
+#include "accessibility/tooltip_shape.h"
 #include "look/fonts.h"
 #include "layout/form_layout.h"
 #include "layout/layout_strings.h"
@@ -24,6 +25,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   // ScreenLook fits it to the window's screen once there is a window.
   setFont(FormFont(devicePixelRatio()));
   InstallAccessibleInterfaces();
+  installEventFilter(new ToolTipShaper(this));
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

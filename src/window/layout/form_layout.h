@@ -76,6 +76,37 @@ struct FocusLine {
 inline constexpr FocusLine kFocusLine{
     .thickness = 2, .onLightField = {0, 102, 204}, .onDarkField = {120, 180, 255}};
 
+// A text that a commit rejected shows in red, and with a wavy line under it
+// like a spelling mark, so that it reads without colour too. The red for a
+// light and for a dark field; the wave in layout pixels, from the field's top:
+// in the rows between the text's line (rows 1 to 13) and the focus line, one
+// row clear of each. It rises and falls `waveHeight` rows over each
+// `waveLength` columns.
+struct RejectionMark {
+  Rgb onLightField;
+  Rgb onDarkField;
+  int waveTop;
+  int waveHeight;
+  int waveLength;
+};
+inline constexpr RejectionMark kRejectionMark{.onLightField = {200, 0, 0},
+                                              .onDarkField = {255, 110, 110},
+                                              .waveTop = 15,
+                                              .waveHeight = 1,
+                                              .waveLength = 4};
+
+// A tooltip's lines: wrapped at about `charactersPerLine` characters of its
+// font, but never so that the tooltip is wider than 1/`screenShare` of the
+// screen; spaced `lineHeightPercent` of the font's height apart, so that the
+// tails of one line (g, p, y) stay clear of the next.
+struct TooltipLines {
+  int charactersPerLine;
+  int screenShare;
+  int lineHeightPercent;
+};
+inline constexpr TooltipLines kTooltipLines{
+    .charactersPerLine = 60, .screenShare = 3, .lineHeightPercent = 125};
+
 // The panel button's caption at start, and those it takes after a click that
 // unfolds or folds the panel.
 inline constexpr std::string_view kAboutCaptionFirst = "名片";

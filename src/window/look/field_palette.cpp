@@ -2,6 +2,7 @@
 
 #include <QColor>
 
+#include "layout/form_layout.h"
 #include "look/readable_colour.h"
 
 namespace byteloom {
@@ -10,9 +11,6 @@ namespace {
 // A background below this HSL lightness (of 255) is dark.
 constexpr int kDarkBelowLightness = 128;
 
-// Red that reads on the field's background, light or dark.
-constexpr QRgb kRejectedTextOnDark = qRgb(255, 110, 110);
-constexpr QRgb kRejectedTextOnLight = qRgb(200, 0, 0);
 bool IsDark(const QColor& colour) { return colour.lightness() < kDarkBelowLightness; }
 
 }  // namespace
@@ -24,7 +22,9 @@ QPalette FieldPalette(const QPalette& focused, bool rejected, bool selectionShow
       // A selected rejected text is drawn inverted, in the ground's colour on
       // red, so the mark shows and the selection stands out from the field.
       const QColor base = focused.color(group, QPalette::Base);
-      const QColor red(IsDark(base) ? kRejectedTextOnDark : kRejectedTextOnLight);
+      const layout::Rgb& wanted =
+          IsDark(base) ? layout::kRejectionMark.onDarkField : layout::kRejectionMark.onLightField;
+      const QColor red(wanted.red, wanted.green, wanted.blue);
       const SelectionColours selected = MarkedSelectionColours(red, base);
       palette.setColor(group, QPalette::Text, red);
       palette.setColor(group, QPalette::HighlightedText, selected.text);

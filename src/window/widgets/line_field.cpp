@@ -15,6 +15,7 @@
 #include "widgets/field_clipboard.h"
 #include "widgets/field_menu.h"
 #include "widgets/focus_line.h"
+#include "widgets/rejection_mark.h"
 #include "widgets/spoken_results.h"
 #include "widgets/screen_reader_events.h"
 #include "widgets/typed_key.h"
@@ -187,7 +188,17 @@ void LineField::focusOutEvent(QFocusEvent* event) {
 
 void LineField::paintEvent(QPaintEvent* event) {
   QLineEdit::paintEvent(event);
+  if (rejected_) PaintRejectionMark(*this, TextLeft(), ShownTextWidth());
   if (hasFocus()) PaintFocusLine(*this);
+}
+
+int LineField::TextLeft() const {
+  return contentsRect().left() + textMargins().left() + kLineEditInnerMargin;
+}
+
+int LineField::ShownTextWidth() const {
+  // A text wider than the field covers all of it, however far it is scrolled.
+  return std::min(fontMetrics().horizontalAdvance(text()), width() - TextLeft());
 }
 
 void LineField::ShowSelection(bool shown) {

@@ -9,7 +9,8 @@
 // - a left press and release inside the field raise Click;
 // - a paste drops the characters that would show one text and hold another,
 //   and reads no more of the clipboard than the field can take;
-// - a text that a commit rejected shows in red until it changes;
+// - a text that a commit rejected shows in red, with a wavy line under it,
+//   until it changes;
 // - while it has the keyboard focus a line along its bottom edge says so;
 // - screen readers hear of its focus before its selection, and of each
 //   commit's result once.
@@ -51,8 +52,8 @@ class LineField : public QLineEdit, public EntryField {
   FieldText FieldContent() const override;
   void ReplaceContent(const FieldText& text) override;
   void SelectWholeContent() override { selectAll(); }
-  // The text turns red, and the accessible description and the first line of
-  // the tooltip carry the note, until the text next changes.
+  // The text turns red over a wavy line, and the accessible description and
+  // the first line of the tooltip carry the note, until the text next changes.
   void MarkRejected(const FieldText& note) override;
   bool IsMarkedRejected() const { return rejected_; }
   void AnnounceResult(const CommitResult& result) override;
@@ -83,6 +84,10 @@ class LineField : public QLineEdit, public EntryField {
   void ClearRejection();
   void ShowSelection(bool shown);
   void UpdatePalette();
+  // Where the text starts while it is not scrolled, and how much of the
+  // field's width it covers from there.
+  int TextLeft() const;
+  int ShownTextWidth() const;
 
   std::size_t maxInputLength_ = kQLineEditMaxLength;
   LeftClick click_;

@@ -1,0 +1,118 @@
+// Every character the window may draw in Chinese has a glyph of the program's
+// own, on a system without a Chinese font: run under LANG=zh_CN with a
+// fontconfig that sees DejaVu alone (see CMakeLists.txt). Each translated
+// tooltip, each entry of a field's context menu and the error box's button
+// is drawn in a font that has each of its characters, and that font is the
+// built-in Song face.
+#include <QAction>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRawFont>
+#include <QToolTip>
+
+#include <algorithm>
+
+#include "accessibility/hover_help.h"
+#include "form_fixture.h"
+
+using byteloom::testing::FormFixture;
+using byteloom::testing::WithContextMenu;
+
+namespace {
+
+const QString kBuiltInFamily = QStringLiteral("Byteloom Song");
+
+bool HasChinese(const QString& text) {
+  const QList<uint> codes = text.toUcs4();
+  return std::any_of(codes.begin(), codes.end(),
+                     [](uint code) { return QChar::script(code) == QChar::Script_Han; });
+}
+
+// The characters of `text` that `font` draws no glyph for, whichever face of
+// its fallbacks would draw them, nor the built-in face itself.
+QString Missing(const QString& text, const QFont& font) {
+  const QFontMetrics drawn(font);
+  const QRawFont builtIn = QRawFont::fromFont(font);
+  QString missing;
+  for (const char32_t code : text.toUcs4()) {
+    if (QChar::isSpace(code) || QChar::category(code) == QChar::Other_Control) continue;
+    if (!drawn.inFontUcs4(code) || !builtIn.supportsCharacter(code)) {
+      missing += QString::fromUcs4(&code, 1);
+    }
+  }
+  return missing;
+}
+
+}  // namespace
+
+class TestOwnGlyphs : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void init() { QVERIFY(form_.Open()); }
+  void cleanup() { form_.Close(); }
+
+  void tooltipsHaveGlyphs();
+  void contextMenuHasGlyphs();
+  void errorBoxButtonHasGlyphs();
+
+ private:
+  FormFixture form_;
+};
+
+void TestOwnGlyphs::initTestCase() {
+  // What the test stands for: Chinese texts, and no Chinese face but the
+  // built-in one.
+  QCOMPARE(QLocale::system().language(), QLocale::Chinese);
+  for (const QString& family : QFontDatabase::families(QFontDatabase::SimplifiedChinese)) {
+    QVERIFY2(family.startsWith(QStringLiteral("Byteloom")), qPrintable(family));
+  }
+}
+
+void TestOwnGlyphs::tooltipsHaveGlyphs() {
+  const QFont font = QToolTip::font();
+  QCOMPARE(QRawFont::fromFont(font).familyName(), kBuiltInFamily);
+  QStringList texts;
+  for (const auto& help : byteloom::hover::kFixedHelp) texts << byteloom::hover::FixedText(help);
+  for (const auto& cell : byteloom::hover::kCellHelp) {
+    texts << byteloom::hover::CellText(cell) << byteloom::hover::CellReadingText(cell, -1);
+  }
+  for (const QString& text : texts) {
+    QVERIFY2(HasChinese(text), qPrintable(text));
+    QVERIFY2(Missing(text, font).isEmpty(),
+             qPrintable(QStringLiteral("%1 in \"%2\"").arg(Missing(text, font), text)));
+  }
+}
+
+void TestOwnGlyphs::contextMenuHasGlyphs() {
+  QStringList entries;
+  QFont font;
+  WithContextMenu(*form_->edtHex, [&](QMenu& menu) {
+    font = menu.font();
+    for (const QAction* action : menu.actions()) {
+      if (!action->isSeparator()) entries << action->text();
+    }
+  });
+  QCOMPARE(QRawFont::fromFont(font).familyName(), kBuiltInFamily);
+  QVERIFY(entries.contains(QStringLiteral("全选")));  // in Chinese
+  for (const QString& entry : entries) {
+    QVERIFY2(Missing(entry, font).isEmpty(),
+             qPrintable(QStringLiteral("%1 in \"%2\"").arg(Missing(entry, font), entry)));
+  }
+}
+
+void TestOwnGlyphs::errorBoxButtonHasGlyphs() {
+  QMessageBox box(QMessageBox::Critical, QStringLiteral("Byteloom"), QStringLiteral("-"),
+                  QMessageBox::Ok);
+  const QAbstractButton* ok = box.button(QMessageBox::Ok);
+  QCOMPARE(ok->text(), QStringLiteral("确定"));
+  QCOMPARE(QRawFont::fromFont(ok->font()).familyName(), kBuiltInFamily);
+  QVERIFY2(Missing(ok->text(), ok->font()).isEmpty(), qPrintable(Missing(ok->text(), ok->font())));
+}
+
+BYTELOOM_GUI_TEST_MAIN(TestOwnGlyphs)
+#include "tst_own_glyphs.moc"
