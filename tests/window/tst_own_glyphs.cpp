@@ -79,7 +79,7 @@ void TestOwnGlyphs::tooltipsHaveGlyphs() {
   QStringList texts;
   for (const auto& help : byteloom::hover::kFixedHelp) texts << byteloom::hover::FixedText(help);
   for (const auto& cell : byteloom::hover::kCellHelp) {
-    texts << byteloom::hover::CellText(cell) << byteloom::hover::CellReadingText(cell, -1);
+    texts << byteloom::hover::CellText(cell) << byteloom::hover::CellReadingText(cell, -1, byteloom::hover::DigitsFor::Sight);
   }
   for (const QString& text : texts) {
     QVERIFY2(HasChinese(text), qPrintable(text));
