@@ -3,7 +3,8 @@
 // word of selections that do not show, one announcement per commit, the same
 // result as often as it is committed, a rejection more urgent; the keys
 // that reach the cells, the copy buttons and the panel from a field, and what
-// each of them says it did, once; the web
+// each of them says it did, once; F1 saying a field's keys and changing nothing
+// in it; the web
 // address as text and the folded panel as not showing. The real reader is
 // run by tests/desktop/screen_reader.sh.
 #include <QAccessible>
@@ -69,6 +70,8 @@ class TestScreenReader : public QObject {
   void panelKeyFoldsOnceTheButtonShows();
   void keysSayWhatTheyDid_data();
   void keysSayWhatTheyDid();
+  void helpKeySaysTheKeysAndLeavesTheField_data();
+  void helpKeySaysTheKeysAndLeavesTheField();
   void mouseSaysNothingNew();
   void panelSaysWhenItFoldsAndUnfolds();
   void webAddressIsText();
@@ -446,6 +449,51 @@ void TestScreenReader::keysSayWhatTheyDid() {
   QCOMPARE(announced_.front().source, target);
   QCOMPARE(announced_.front().message, heard);
   QCOMPARE(announced_.front().urgency, byteloom::Urgency::Polite);
+}
+
+void TestScreenReader::helpKeySaysTheKeysAndLeavesTheField_data() {
+  QTest::addColumn<QString>("field");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<int>("selectionStart");
+  QTest::addColumn<int>("selectionLength");  // 0: the caret alone, at selectionStart
+  QTest::addColumn<bool>("hexadecimalKeys");
+  QTest::newRow("decimal, part selected") << "edtDec" << "1234567" << 2 << 3 << false;
+  QTest::newRow("decimal, empty") << "edtDec" << "" << 0 << 0 << false;
+  QTest::newRow("big-endian, caret inside") << "edtHex" << "0123456789ABCDEF" << 5 << 0 << true;
+  QTest::newRow("big-endian, all selected") << "edtHex" << "0123456789ABCDEF" << 0 << 16 << true;
+  QTest::newRow("little-endian, caret at the end")
+      << "edtHexLittleEndian" << "EFCDAB89" << 8 << 0 << true;
+}
+
+void TestScreenReader::helpKeySaysTheKeysAndLeavesTheField() {
+  QFETCH(QString, field);
+  QFETCH(QString, text);
+  QFETCH(int, selectionStart);
+  QFETCH(int, selectionLength);
+  QFETCH(bool, hexadecimalKeys);
+  LineField* target = this->field(field);
+  target->ReplaceContent(text.toStdU16String());
+  target->setFocus(Qt::MouseFocusReason);
+  target->setCursorPosition(selectionStart);
+  if (selectionLength > 0) target->setSelection(selectionStart, selectionLength);
+  const int caret = target->cursorPosition();
+  const QString selected = target->selectedText();
+  announced_.clear();
+
+  QTest::keyClick(target, Qt::Key_F1);
+
+  QCOMPARE(target->text(), text);
+  QCOMPARE(target->selectedText(), selected);
+  QCOMPARE(target->cursorPosition(), caret);
+  QCOMPARE(announced_.size(), std::size_t{1});
+  QCOMPARE(announced_.front().source, target);
+  const QString keys = announced_.front().message;
+  QVERIFY2(keys.contains(QStringLiteral("Enter converts")), qPrintable(keys));
+  QVERIFY2(keys.contains(QStringLiteral("Alt+P")), qPrintable(keys));
+  QCOMPARE(keys.contains(QStringLiteral("Alt+1")), hexadecimalKeys);
+  // A reader that takes Insert leaves nothing of Shift+Insert: the menu comes first.
+  const qsizetype menu = keys.indexOf(QStringLiteral("Menu key"));
+  QVERIFY2(menu >= 0 && menu < keys.indexOf(QStringLiteral("Shift+Insert")), qPrintable(keys));
 }
 
 void TestScreenReader::mouseSaysNothingNew() {
