@@ -15,6 +15,7 @@ keys make back over AT-SPI:
   paste first, and leaves the field's text and selection;
 - each commit's result heard once, and no "unselected" from the other fields;
 - the same result committed twice heard twice;
+- the context menu, opened with the Menu key, heard on its first item;
 - a rejected text announced, its note once; typing over it reads no description;
 - hexadecimal digits sent to speech one by one, long runs of zeros counted;
 - Alt+1..6 select what the cells select, Alt+C copies, Alt+P unfolds the panel,
@@ -296,7 +297,10 @@ def check_rejection(tree, speech):
     # Orca's "where am I": the value whole, and no selection the window does not show.
     said = speech.step(keys("KP_Enter"), ["171 selected."])
     expect_heard("where am I", said, ["Decimal text.", "171 selected."])
-    speech.step(keys("Menu"), [])
+    # The menu opens on its first item that can be chosen: Cut, as 171 is selected.
+    said = speech.step(keys("Menu"), [])
+    check("the Menu key: the menu's opening is heard",
+          any(text.startswith("Cut") for text in said), f"Orca said {said}")
     speech.step(keys("p"), [])
     decimal = tree.named(FIELD_NAMES[0], pyatspi.ROLE_TEXT)
     check("the context menu pasted",

@@ -4,10 +4,12 @@
 // result as often as it is committed, a rejection more urgent; the keys
 // that reach the cells, the copy buttons and the panel from a field, and what
 // each of them says it did, once; F1 saying a field's keys and changing nothing
-// in it; the web
+// in it; a context menu opened by a key standing on an item; the web
 // address as text and the folded panel as not showing. The real reader is
 // run by tests/desktop/screen_reader.sh.
 #include <QAccessible>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QDBusMessage>
 #include <QDBusVariant>
 
@@ -72,6 +74,8 @@ class TestScreenReader : public QObject {
   void keysSayWhatTheyDid();
   void helpKeySaysTheKeysAndLeavesTheField_data();
   void helpKeySaysTheKeysAndLeavesTheField();
+  void menuOpenedByAKeyStartsOnAnItem_data();
+  void menuOpenedByAKeyStartsOnAnItem();
   void mouseSaysNothingNew();
   void panelSaysWhenItFoldsAndUnfolds();
   void webAddressIsText();
@@ -494,6 +498,46 @@ void TestScreenReader::helpKeySaysTheKeysAndLeavesTheField() {
   // A reader that takes Insert leaves nothing of Shift+Insert: the menu comes first.
   const qsizetype menu = keys.indexOf(QStringLiteral("Menu key"));
   QVERIFY2(menu >= 0 && menu < keys.indexOf(QStringLiteral("Shift+Insert")), qPrintable(keys));
+}
+
+void TestScreenReader::menuOpenedByAKeyStartsOnAnItem_data() {
+  QTest::addColumn<QContextMenuEvent::Reason>("reason");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<bool>("selected");
+  QTest::addColumn<QString>("clipboard");
+  QTest::addColumn<QString>("firstItem");  // empty: the menu stands on no item
+  QTest::newRow("Menu key, a selection") << QContextMenuEvent::Keyboard << "171" << true << ""
+                                         << "Cu&t";
+  QTest::newRow("Menu key, only Paste can be chosen")
+      << QContextMenuEvent::Keyboard << "" << false << "12" << "&Paste";
+  QTest::newRow("Menu key, nothing can be chosen")
+      << QContextMenuEvent::Keyboard << "" << false << "" << "";
+  QTest::newRow("right click") << QContextMenuEvent::Mouse << "171" << true << "" << "";
+}
+
+// A reader hears a menu open by the item it stands on; a menu that a key
+// opened on no item is silent until Down.
+void TestScreenReader::menuOpenedByAKeyStartsOnAnItem() {
+  QFETCH(QContextMenuEvent::Reason, reason);
+  QFETCH(QString, text);
+  QFETCH(bool, selected);
+  QFETCH(QString, clipboard);
+  QFETCH(QString, firstItem);
+  LineField* target = form_->edtDec;
+  target->ReplaceContent(text.toStdU16String());
+  if (selected) target->selectAll();
+  byteloom::testing::SetClipboardText(clipboard);
+
+  QContextMenuEvent opening(reason, QPoint(2, 2), target->mapToGlobal(QPoint(2, 2)));
+  QApplication::sendEvent(target, &opening);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  QVERIFY(menu != nullptr);
+  const QAction* active = menu->activeAction();
+  const QString standsOn = active != nullptr ? active->text().section(QLatin1Char('\t'), 0, 0)
+                                             : QString();
+  menu->close();
+  QCOMPARE(standsOn, firstItem);
+  QCOMPARE(target->text(), text);  // opening the menu chose nothing
 }
 
 void TestScreenReader::mouseSaysNothingNew() {
