@@ -1,8 +1,9 @@
 // What a screen reader says for the window's components, in one table: a short
 // name and, where the name alone does not tell what a component takes or does,
 // a description. A field's description is read on every Tab, so it stays one
-// short sentence; its keys are heard on F1 (keyboard_commands.h). Captions on screen stay as they are; these texts are heard,
-// not seen, in the user's language with English as the source.
+// short sentence; its keys are heard on F1 (keyboard_commands.h). Captions on
+// screen stay as they are; these texts are heard, not seen, in the user's
+// language with English as the source.
 #pragma once
 
 #include <array>
