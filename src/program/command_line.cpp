@@ -29,8 +29,10 @@ constexpr const char* kWindowKeys = QT_TRANSLATE_NOOP(
     "  Alt+C, Alt+S    copy the whole field or its selection (the copy buttons)\n"
     "in any field:\n"
     "  Alt+P           fold or unfold the contact panel once its button shows\n"
-    "  Shift+Insert    paste; under a screen reader that takes Insert, use the\n"
-    "                  context menu (Menu key) and its Paste");
+    "  Menu, Paste     paste through the context menu (Menu key), also under a\n"
+    "                  screen reader that takes Insert\n"
+    "  Shift+Insert    paste\n"
+    "  F1              a screen reader says the keys the field takes");
 
 // The project's description, marked for translation here; the build keeps the two equal.
 constexpr const char* kDescription = QT_TRANSLATE_NOOP(

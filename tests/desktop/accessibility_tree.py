@@ -236,8 +236,8 @@ def check_names(tree):
     for name in FIELD_NAMES:
         field = tree.named(name, pyatspi.ROLE_TEXT)
         if check(f"field '{name}'", field is not None, "not found"):
-            check(f"field '{name}' tells that Enter converts", "Enter converts" in field.description,
-                  f"description {field.description!r}")
+            check(f"field '{name}' tells that F1 lists its keys",
+                  "F1 lists the keys" in field.description, f"description {field.description!r}")
     for name in COPY_NAMES:
         button = tree.named(name, pyatspi.ROLE_PUSH_BUTTON)
         if check(f"copy button '{name}'", button is not None, "not found"):

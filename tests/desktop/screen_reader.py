@@ -10,9 +10,12 @@ said (the "SPEECH OUTPUT" lines of its log) and reads the selections that the
 keys make back over AT-SPI:
 - each field's value heard whole ("255 selected.", not "25 selected."), on Tab
   and on "where am I";
-- the first Tab into a field speaks its name before anything else;
+- the first Tab into a field speaks its name before anything else, then its
+  one short description, never its key list; F1 says the key list, the menu's
+  paste first, and leaves the field's text and selection;
 - each commit's result heard once, and no "unselected" from the other fields;
 - the same result committed twice heard twice;
+- the context menu, opened with the Menu key, heard on its first item;
 - a rejected text announced, its note once; typing over it reads no description;
 - hexadecimal digits sent to speech one by one, long runs of zeros counted;
 - Alt+1..6 select what the cells select, Alt+C copies, Alt+P unfolds the panel,
@@ -203,16 +206,21 @@ def check_fields_heard(speech):
 
     said = speech.step(keys("Tab"), ["00000000000000FF selected."])
     expect_heard("first Tab into the big-endian field", said,
-                 ["Hexadecimal, big-endian text.", "00000000000000FF selected."])
+                 ["Hexadecimal, big-endian text.", "00000000000000FF selected.",
+                  DESCRIPTIONS["Hexadecimal, big-endian"]])
     expect_name_first("first Tab into the big-endian field", said, "Hexadecimal, big-endian")
+    expect_nothing_like("first Tab into the big-endian field", said, "alt+1")
 
     said = speech.step(keys("shift+Tab"), ["255 selected."])
-    expect_heard("Shift+Tab back", said, ["Decimal text.", "255 selected."])
+    expect_heard("Shift+Tab back", said,
+                 ["Decimal text.", "255 selected.", DESCRIPTIONS["Decimal"]])
+    expect_nothing_like("Shift+Tab back", said, "shift+insert")
 
     speech.step(keys("Tab"), ["00000000000000FF selected."])
     said = speech.step(keys("Tab"), ["FF00000000000000 selected."])
     expect_heard("first Tab into the little-endian field", said,
-                 ["Hexadecimal, little-endian text.", "FF00000000000000 selected."])
+                 ["Hexadecimal, little-endian text.", "FF00000000000000 selected.",
+                  DESCRIPTIONS["Hexadecimal, little-endian"]])
     expect_name_first("first Tab into the little-endian field", said, "Hexadecimal, little-endian")
 
     speech.step(keys("shift+Tab"), ["00000000000000FF selected."])
@@ -231,6 +239,26 @@ FIELD_KEYS = [("alt+4", (12, 16), "digits 13 to 16 of big-endian: 0 0 A, B"),
               ("alt+2", (4, 8), "digits 5 to 8 of big-endian: 4 zeros"),
               ("alt+6", (8, 16), "digits 9 to 16 of big-endian: 6 zeros, then A, B"),
               ("alt+5", (0, 8), "digits 1 to 8 of big-endian: 8 zeros")]
+
+
+# What Tab reads after each field's name and value: one sentence, under 4 s.
+DESCRIPTIONS = {"Decimal": "Signed 64-bit integer. F1 lists the keys.",
+                "Hexadecimal, big-endian": "Most significant byte first. F1 lists the keys.",
+                "Hexadecimal, little-endian": "Least significant byte first. F1 lists the keys."}
+# The start of what F1 says in a field; a hexadecimal field's list goes on with its Alt keys.
+KEYS_HEARD = "Keys: Enter converts; Backspace and Delete erase. To paste, press the Menu key"
+
+
+def check_help_key(field, speech):
+    before = (text_of(field), selection_range(field))
+    said = speech.step(keys("F1"), [KEYS_HEARD])
+    expect_once("F1 in the big-endian field", said, KEYS_HEARD)
+    heard = [text for text in said if KEYS_HEARD in text]
+    check("F1 names the keys of a hexadecimal field",
+          any("Alt+1 to Alt+4" in text and "Alt+P" in text for text in heard),
+          f"Orca said {said}")
+    expect_equal_text("F1 leaves the text and the selection", repr(before),
+                      repr((text_of(field), selection_range(field))))
 
 
 def selection_range(field):
@@ -255,6 +283,7 @@ def check_field_keys(tree, speech):
     check("Alt+C copies the whole field",
           wait_until(10, lambda: clipboard() == "00000000000000ab"), f"clipboard {clipboard()!r}")
     expect_equal_text("the copy leaves the field as it was", "00000000000000ab", text_of(field))
+    check_help_key(field, speech)
 
 
 def expect_equal_text(name, expected, actual):
@@ -268,7 +297,10 @@ def check_rejection(tree, speech):
     # Orca's "where am I": the value whole, and no selection the window does not show.
     said = speech.step(keys("KP_Enter"), ["171 selected."])
     expect_heard("where am I", said, ["Decimal text.", "171 selected."])
-    speech.step(keys("Menu"), [])
+    # The menu opens on its first item that can be chosen: Cut, as 171 is selected.
+    said = speech.step(keys("Menu"), [])
+    check("the Menu key: the menu's opening is heard",
+          any(text.startswith("Cut") for text in said), f"Orca said {said}")
     speech.step(keys("p"), [])
     decimal = tree.named(FIELD_NAMES[0], pyatspi.ROLE_TEXT)
     check("the context menu pasted",

@@ -1,14 +1,20 @@
 // The window as assistive technology reads it through Qt's accessibility
-// interfaces: roles and names, the cells' actions against the mouse, names
+// interfaces: roles and names, the fields' descriptions short enough to hear
+// on every Tab, the cells' actions against the mouse, names
 // that follow captions, and no new stops in the Tab chain. The real bus is
 // tested on a desktop by tests/desktop/accessibility.sh.
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QLocale>
 #include <QToolButton>
+#include <QTranslator>
 
 #include <set>
 
+#include "accessibility/spoken_texts.h"
 #include "form_fixture.h"
+#include "spoken_duration.h"
 
 using byteloom::LineField;
 using byteloom::testing::ComponentNamed;
@@ -61,7 +67,8 @@ class TestAccessibility : public QObject {
   void heardAs_data();
   void heardAs();
   void everyControlHasANameOfItsOwn();
-  void fieldsTellWhatTheyTakeAndThatEnterConverts();
+  void fieldDescriptionIsShort_data();
+  void fieldDescriptionIsShort();
   void cellActionsDoWhatTheMouseDoes_data();
   void cellActionsDoWhatTheMouseDoes();
   void copyButtonPressCopies();
@@ -133,12 +140,48 @@ void TestAccessibility::everyControlHasANameOfItsOwn() {
   QCOMPARE(controls.size(), 3 + 5 + 8 + 2);
 }
 
-void TestAccessibility::fieldsTellWhatTheyTakeAndThatEnterConverts() {
-  for (LineField* target : {form_->edtDec, form_->edtHex, form_->edtHexLittleEndian}) {
-    const QString description = InterfaceOf(target)->text(QAccessible::Description);
-    QVERIFY2(description.contains(QStringLiteral("Enter converts")), qPrintable(description));
-    QVERIFY2(description.contains(QStringLiteral("digits")), qPrintable(description));
+void TestAccessibility::fieldDescriptionIsShort_data() {
+  QTest::addColumn<QString>("field");
+  QTest::addColumn<QString>("language");  // the translation loaded; "en", the source, has none
+  QTest::addColumn<QString>("voice");     // espeak-ng's voice for that language
+  for (const char* field : {"edtDec", "edtHex", "edtHexLittleEndian"}) {
+    QTest::addRow("%s, English", field) << field << "en" << "en";
+    QTest::addRow("%s, Chinese", field) << field << "zh_CN" << "cmn";
   }
+}
+
+// A reader says the description on every Tab into the field, after its name
+// and value: one short sentence, which sends the user to F1 for the keys.
+void TestAccessibility::fieldDescriptionIsShort() {
+  QFETCH(QString, field);
+  QFETCH(QString, language);
+  QFETCH(QString, voice);
+  if (!byteloom::testing::HasSpeechVoice()) {
+    QSKIP("espeak-ng is not installed (scripts/install-deps.sh installs it): the description's "
+          "length is not measured");
+  }
+  QTranslator translation;
+  if (language != QLatin1String("en")) {
+    QVERIFY(translation.load(QLocale(language), QStringLiteral("byteloom"), QStringLiteral("_"),
+                             QStringLiteral(":/byteloom/translations")));
+    QCoreApplication::installTranslator(&translation);
+  }
+  // The builder describes the components in the language loaded then.
+  form_.Close();
+  const bool opened = form_.Open();
+  QCoreApplication::removeTranslator(&translation);
+  QVERIFY(opened);
+  const QString description = InterfaceOf(widget(field))->text(QAccessible::Description);
+  const QString source =
+      QString::fromUtf8(byteloom::spoken::Find(field.toStdString())->description);
+  QCOMPARE(description == source, language == QLatin1String("en"));
+  QVERIFY2(description.contains(QStringLiteral("F1")), qPrintable(description));
+
+  constexpr double kLongestSeconds = 4.0;
+  const std::optional<double> seconds = byteloom::testing::SpokenSeconds(description, voice);
+  QVERIFY2(seconds.has_value(), qPrintable(QStringLiteral("espeak-ng did not say ") + description));
+  QVERIFY2(*seconds < kLongestSeconds,
+           qPrintable(QStringLiteral("%1 s: %2").arg(*seconds).arg(description)));
 }
 
 void TestAccessibility::cellActionsDoWhatTheMouseDoes_data() {

@@ -60,10 +60,7 @@ void TestLanguage::spokenTexts_data() {
   QTest::newRow("field name") << "edtDec" << QAccessible::Name << "Decimal" << "十进制";
   QTest::newRow("field description")
       << "edtDec" << QAccessible::Description
-      << "Signed 64-bit integer, up to 19 decimal digits. Enter converts it. Paste with "
-         "Shift+Insert or the context menu. Alt+P shows or hides the contact panel."
-      << "有符号 64 位整数，最多 19 位十进制数字。按 Enter 转换。用 Shift+Insert 或右键菜单粘贴。"
-         "Alt+P 显示或隐藏联系信息面板。";
+      << "Signed 64-bit integer. F1 lists the keys." << "可为负数，F1 听按键。";
   QTest::newRow("copy button") << "btnCopyHexLEAll" << QAccessible::Name
                                << "Copy little-endian hexadecimal" << "复制小端十六进制";
   QTest::newRow("cell") << "lblC3" << QAccessible::Name << "Digits 9 to 12 of the big-endian field"

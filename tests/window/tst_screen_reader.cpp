@@ -3,10 +3,13 @@
 // word of selections that do not show, one announcement per commit, the same
 // result as often as it is committed, a rejection more urgent; the keys
 // that reach the cells, the copy buttons and the panel from a field, and what
-// each of them says it did, once; the web
+// each of them says it did, once; F1 saying a field's keys and changing nothing
+// in it; a context menu opened by a key standing on an item; the web
 // address as text and the folded panel as not showing. The real reader is
 // run by tests/desktop/screen_reader.sh.
 #include <QAccessible>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QDBusMessage>
 #include <QDBusVariant>
 
@@ -69,6 +72,10 @@ class TestScreenReader : public QObject {
   void panelKeyFoldsOnceTheButtonShows();
   void keysSayWhatTheyDid_data();
   void keysSayWhatTheyDid();
+  void helpKeySaysTheKeysAndLeavesTheField_data();
+  void helpKeySaysTheKeysAndLeavesTheField();
+  void menuOpenedByAKeyStartsOnAnItem_data();
+  void menuOpenedByAKeyStartsOnAnItem();
   void mouseSaysNothingNew();
   void panelSaysWhenItFoldsAndUnfolds();
   void webAddressIsText();
@@ -446,6 +453,91 @@ void TestScreenReader::keysSayWhatTheyDid() {
   QCOMPARE(announced_.front().source, target);
   QCOMPARE(announced_.front().message, heard);
   QCOMPARE(announced_.front().urgency, byteloom::Urgency::Polite);
+}
+
+void TestScreenReader::helpKeySaysTheKeysAndLeavesTheField_data() {
+  QTest::addColumn<QString>("field");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<int>("selectionStart");
+  QTest::addColumn<int>("selectionLength");  // 0: the caret alone, at selectionStart
+  QTest::addColumn<bool>("hexadecimalKeys");
+  QTest::newRow("decimal, part selected") << "edtDec" << "1234567" << 2 << 3 << false;
+  QTest::newRow("decimal, empty") << "edtDec" << "" << 0 << 0 << false;
+  QTest::newRow("big-endian, caret inside") << "edtHex" << "0123456789ABCDEF" << 5 << 0 << true;
+  QTest::newRow("big-endian, all selected") << "edtHex" << "0123456789ABCDEF" << 0 << 16 << true;
+  QTest::newRow("little-endian, caret at the end")
+      << "edtHexLittleEndian" << "EFCDAB89" << 8 << 0 << true;
+}
+
+void TestScreenReader::helpKeySaysTheKeysAndLeavesTheField() {
+  QFETCH(QString, field);
+  QFETCH(QString, text);
+  QFETCH(int, selectionStart);
+  QFETCH(int, selectionLength);
+  QFETCH(bool, hexadecimalKeys);
+  LineField* target = this->field(field);
+  target->ReplaceContent(text.toStdU16String());
+  target->setFocus(Qt::MouseFocusReason);
+  target->setCursorPosition(selectionStart);
+  if (selectionLength > 0) target->setSelection(selectionStart, selectionLength);
+  const int caret = target->cursorPosition();
+  const QString selected = target->selectedText();
+  announced_.clear();
+
+  QTest::keyClick(target, Qt::Key_F1);
+
+  QCOMPARE(target->text(), text);
+  QCOMPARE(target->selectedText(), selected);
+  QCOMPARE(target->cursorPosition(), caret);
+  QCOMPARE(announced_.size(), std::size_t{1});
+  QCOMPARE(announced_.front().source, target);
+  const QString keys = announced_.front().message;
+  QVERIFY2(keys.contains(QStringLiteral("Enter converts")), qPrintable(keys));
+  QVERIFY2(keys.contains(QStringLiteral("Alt+P")), qPrintable(keys));
+  QCOMPARE(keys.contains(QStringLiteral("Alt+1")), hexadecimalKeys);
+  // A reader that takes Insert leaves nothing of Shift+Insert: the menu comes first.
+  const qsizetype menu = keys.indexOf(QStringLiteral("Menu key"));
+  QVERIFY2(menu >= 0 && menu < keys.indexOf(QStringLiteral("Shift+Insert")), qPrintable(keys));
+}
+
+void TestScreenReader::menuOpenedByAKeyStartsOnAnItem_data() {
+  QTest::addColumn<QContextMenuEvent::Reason>("reason");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<bool>("selected");
+  QTest::addColumn<QString>("clipboard");
+  QTest::addColumn<QString>("firstItem");  // empty: the menu stands on no item
+  QTest::newRow("Menu key, a selection") << QContextMenuEvent::Keyboard << "171" << true << ""
+                                         << "Cu&t";
+  QTest::newRow("Menu key, only Paste can be chosen")
+      << QContextMenuEvent::Keyboard << "" << false << "12" << "&Paste";
+  QTest::newRow("Menu key, nothing can be chosen")
+      << QContextMenuEvent::Keyboard << "" << false << "" << "";
+  QTest::newRow("right click") << QContextMenuEvent::Mouse << "171" << true << "" << "";
+}
+
+// A reader hears a menu open by the item it stands on; a menu that a key
+// opened on no item is silent until Down.
+void TestScreenReader::menuOpenedByAKeyStartsOnAnItem() {
+  QFETCH(QContextMenuEvent::Reason, reason);
+  QFETCH(QString, text);
+  QFETCH(bool, selected);
+  QFETCH(QString, clipboard);
+  QFETCH(QString, firstItem);
+  LineField* target = form_->edtDec;
+  target->ReplaceContent(text.toStdU16String());
+  if (selected) target->selectAll();
+  byteloom::testing::SetClipboardText(clipboard);
+
+  QContextMenuEvent opening(reason, QPoint(2, 2), target->mapToGlobal(QPoint(2, 2)));
+  QApplication::sendEvent(target, &opening);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  QVERIFY(menu != nullptr);
+  const QAction* active = menu->activeAction();
+  const QString standsOn = active != nullptr ? active->text().section(QLatin1Char('\t'), 0, 0)
+                                             : QString();
+  menu->close();
+  QCOMPARE(standsOn, firstItem);
+  QCOMPARE(target->text(), text);  // opening the menu chose nothing
 }
 
 void TestScreenReader::mouseSaysNothingNew() {

@@ -59,13 +59,15 @@ QString CellReadingText(const CellHelp& cell, std::int64_t value, DigitsFor digi
 }
 
 QString FixedText(const FixedHelp& help) {
-  QString text = Translated("HoverHelp", help.text);
-  if (help.keys == FieldKeys::None) return text;
-  text += QStringLiteral("\n") + Translated("HoverHelp", kFieldKeys);
-  if (help.keys == FieldKeys::Hexadecimal) {
-    text += QStringLiteral("\n") + Translated("HoverHelp", kHexadecimalKeys);
-  }
-  return text + QStringLiteral("\n") + Translated("HoverHelp", kPanelKey);
+  return (QStringList{Translated("HoverHelp", help.text)} << FieldKeyLines(help.keys))
+      .join(QLatin1Char('\n'));
+}
+
+QStringList FieldKeyLines(FieldKeys keys) {
+  if (keys == FieldKeys::None) return {};
+  QStringList lines{Translated("HoverHelp", kFieldKeys)};
+  if (keys == FieldKeys::Hexadecimal) lines << Translated("HoverHelp", kHexadecimalKeys);
+  return lines << Translated("HoverHelp", kPanelKey);
 }
 
 }  // namespace hover

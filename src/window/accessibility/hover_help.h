@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <QtGlobal>
 
@@ -18,7 +19,9 @@ namespace byteloom {
 
 namespace hover {
 
-// Which keys a field's tooltip names after its own text.
+// Which keys a field's tooltip names after its own text. The paste advice
+// names the menu first: a screen reader that takes Insert for itself (Orca's
+// desktop layout) leaves nothing of Shift+Insert.
 enum class FieldKeys { None, Every, Hexadecimal };
 
 struct FixedHelp {
@@ -29,9 +32,9 @@ struct FixedHelp {
 
 inline constexpr std::string_view kFieldKeys = QT_TRANSLATE_NOOP(
     "HoverHelp",
-    "Keys: Enter converts; Backspace and Delete erase; Ctrl+Insert copies, Shift+Insert "
-    "pastes, Shift+Delete cuts (or use the right-click menu). Ctrl+C, Ctrl+V, Ctrl+X and "
-    "Ctrl+Z do nothing here.");
+    "Keys: Enter converts; Backspace and Delete erase. To paste, press the Menu key (or "
+    "right-click), then Paste; Shift+Insert pastes too, Ctrl+Insert copies, Shift+Delete cuts. "
+    "Ctrl+C, Ctrl+V, Ctrl+X and Ctrl+Z do nothing here.");
 // What the cells and the copy buttons do, from a hexadecimal field's keyboard.
 inline constexpr std::string_view kHexadecimalKeys = QT_TRANSLATE_NOOP(
     "HoverHelp",
@@ -120,6 +123,17 @@ enum class DigitsFor { Sight, Speech };
 QString CellReadingText(const CellHelp& cell, std::int64_t value, DigitsFor digitsFor);
 // The text shown over a control of the fixed table, in the user's language.
 QString FixedText(const FixedHelp& help);
+// The keys a field takes, in the user's language: the last lines of its
+// tooltip, and what F1 says in it. Empty for keys None.
+QStringList FieldKeyLines(FieldKeys keys);
+
+// The fixed table's entry for `component`, or nullptr.
+constexpr const FixedHelp* FindFixedHelp(std::string_view component) {
+  for (const FixedHelp& help : kFixedHelp) {
+    if (help.component == component) return &help;
+  }
+  return nullptr;
+}
 
 }  // namespace hover
 

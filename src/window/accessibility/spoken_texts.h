@@ -1,7 +1,9 @@
 // What a screen reader says for the window's components, in one table: a short
 // name and, where the name alone does not tell what a component takes or does,
-// a description. Captions on screen stay as they are; these texts are heard,
-// not seen, in the user's language with English as the source.
+// a description. A field's description is read on every Tab, so it stays one
+// short sentence; its keys are heard on F1 (keyboard_commands.h). Captions on
+// screen stay as they are; these texts are heard, not seen, in the user's
+// language with English as the source.
 #pragma once
 
 #include <array>
@@ -62,29 +64,16 @@ inline constexpr std::string_view kSelectHalfDescription =
 
 inline constexpr std::array kSpokenTexts{
     SpokenText{.component = "edtDec", .name = QT_TRANSLATE_NOOP("SpokenTexts", "Decimal"),
-               .description = QT_TRANSLATE_NOOP(
-                   "SpokenTexts",
-                   "Signed 64-bit integer, up to 19 decimal digits. Enter converts it. "
-                   "Paste with Shift+Insert or the context menu. "
-                   "Alt+P shows or hides the contact panel.")},
+               .description =
+                   QT_TRANSLATE_NOOP("SpokenTexts", "Signed 64-bit integer. F1 lists the keys.")},
     SpokenText{.component = "edtHex",
                .name = QT_TRANSLATE_NOOP("SpokenTexts", "Hexadecimal, big-endian"),
-               .description = QT_TRANSLATE_NOOP(
-                   "SpokenTexts",
-                   "Up to 16 hexadecimal digits, most significant byte first. "
-                   "Enter converts them. Paste with Shift+Insert or the context menu. "
-                   "Alt+1 to Alt+4 select a group of 4 digits, Alt+5 and Alt+6 the first "
-                   "and second half. Alt+C copies the field, Alt+S the selection. "
-                   "Alt+P shows or hides the contact panel.")},
+               .description = QT_TRANSLATE_NOOP("SpokenTexts",
+                                                "Most significant byte first. F1 lists the keys.")},
     SpokenText{.component = "edtHexLittleEndian",
                .name = QT_TRANSLATE_NOOP("SpokenTexts", "Hexadecimal, little-endian"),
                .description = QT_TRANSLATE_NOOP(
-                   "SpokenTexts",
-                   "Up to 16 hexadecimal digits, least significant byte first. "
-                   "Enter converts them. Paste with Shift+Insert or the context menu. "
-                   "Alt+1 to Alt+4 select a group of 4 digits, Alt+5 and Alt+6 the first "
-                   "and second half. Alt+C copies the field, Alt+S the selection. "
-                   "Alt+P shows or hides the contact panel.")},
+                   "SpokenTexts", "Least significant byte first. F1 lists the keys.")},
     SpokenText{.component = "btnCopyHexAll",
                .name = QT_TRANSLATE_NOOP("SpokenTexts", "Copy big-endian hexadecimal"),
                .description = QT_TRANSLATE_NOOP(

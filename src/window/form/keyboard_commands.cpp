@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "accessibility/hover_help.h"
 #include "widgets/announcements.h"
 #include "widgets/spoken_commands.h"
 
@@ -64,6 +65,15 @@ void BindKeyboardCommands(std::span<const HexFieldControls> hexFields,
   }
   QToolButton* panel = &panelButton;
   for (LineField* field : fields) {
+    // F1 types nothing: the field's text, selection and caret stay as they are.
+    const hover::FixedHelp* help = hover::FindFixedHelp(field->objectName().toStdString());
+    if (help != nullptr && help->keys != hover::FieldKeys::None) {
+      const hover::FieldKeys keys = help->keys;
+      // The lines joined by spaces: one utterance, which a reader does not break up.
+      Bind(*field, QKeyCombination(Qt::Key_F1), [field, keys] {
+        Announce(*field, hover::FieldKeyLines(keys).join(QLatin1Char(' ')), Urgency::Polite);
+      });
+    }
     // The mouse cannot press the button before it shows, nor can the key.
     Bind(*field, Qt::ALT | Qt::Key_P, [panel] {
       if (panel->isVisible()) panel->click();

@@ -4,7 +4,9 @@
 // double click), Alt+C copies the whole field and Alt+S its selection (the
 // copy buttons); from any field, Alt+P folds or unfolds the contact panel
 // once its button shows. Each key then tells a screen reader what it did:
-// the digits it selected or copied, with their place. Alt with a key types
+// the digits it selected or copied, with their place. F1 in any field has
+// the screen reader say the keys the field takes, which its description,
+// read on every Tab, leaves out to stay short. Alt with a key types
 // nothing into a field, and screen readers keep to their own modifier, so
 // these keys are free.
 #pragma once
@@ -32,7 +34,7 @@ struct HexFieldControls {
   QToolButton& copySelection;
 };
 
-// Binds the keys of both hexadecimal fields and the panel key of every field.
+// Binds the keys of both hexadecimal fields, and F1 and the panel key of every field.
 void BindKeyboardCommands(std::span<const HexFieldControls> hexFields,
                           std::span<LineField* const> fields, QToolButton& panelButton);
 

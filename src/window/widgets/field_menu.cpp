@@ -41,4 +41,13 @@ void AdaptFieldMenu(QMenu& menu, QObject& field, const std::function<void()>& pa
   }
 }
 
+void StartOnFirstItem(QMenu& menu) {
+  for (QAction* action : menu.actions()) {
+    if (action->isEnabled() && action->isVisible() && !action->isSeparator()) {
+      menu.setActiveAction(action);
+      return;
+    }
+  }
+}
+
 }  // namespace byteloom

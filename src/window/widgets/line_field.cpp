@@ -232,6 +232,7 @@ void LineField::contextMenuEvent(QContextMenuEvent* event) {
   menu->setAttribute(Qt::WA_DeleteOnClose);
   AdaptFieldMenu(*menu, *this, [this] { PasteFrom(QClipboard::Clipboard); });
   menu->popup(event->globalPos());
+  if (event->reason() == QContextMenuEvent::Keyboard) StartOnFirstItem(*menu);
 }
 
 }  // namespace byteloom

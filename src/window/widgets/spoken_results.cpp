@@ -27,13 +27,13 @@ constexpr const char* kFormNames[] = {
     QT_TRANSLATE_NOOP("FieldNotes", "little-endian"),
 };
 
-QString Translated(const char* text) { return QCoreApplication::translate("FieldNotes", text); }
+QString FieldNote(const char* text) { return QCoreApplication::translate("FieldNotes", text); }
 
 // The English text's translation when it is one of the marked ones.
 template <std::size_t count>
-QString TranslatedFrom(const char* const (&marked)[count], const QString& english) {
+QString FieldNoteFrom(const char* const (&marked)[count], const QString& english) {
   for (const char* text : marked) {
-    if (english == QLatin1String(text)) return Translated(text);
+    if (english == QLatin1String(text)) return FieldNote(text);
   }
   return english;
 }
@@ -48,27 +48,27 @@ QString SpokenForm(FieldRole role, std::int64_t value) {
 }  // namespace
 
 QString FormNameText(FieldRole role) {
-  return TranslatedFrom(kFormNames, QString::fromStdU16String(SpokenFormName(role)));
+  return FieldNoteFrom(kFormNames, QString::fromStdU16String(SpokenFormName(role)));
 }
 
 QString RejectionNoteText(const FieldText& note) {
-  return TranslatedFrom(kNotes, QString::fromStdU16String(note));
+  return FieldNoteFrom(kNotes, QString::fromStdU16String(note));
 }
 
 QString CommitAnnouncement(const CommitResult& result) {
   if (result.rejected) {
-    return Translated(QT_TRANSLATE_NOOP("FieldNotes", "%1 The value is 0."))
+    return FieldNote(QT_TRANSLATE_NOOP("FieldNotes", "%1 The value is 0."))
         .arg(RejectionNoteText(RejectionNote(result.committed, result.reason)));
   }
   QStringList forms;
   for (const FieldRole other : kFieldRoles) {
     if (other == result.committed) continue;
     //: A form's name, then that form's digits.
-    forms << Translated(QT_TRANSLATE_NOOP("FieldNotes", "%1 %2"))
+    forms << FieldNote(QT_TRANSLATE_NOOP("FieldNotes", "%1 %2"))
                  .arg(FormNameText(other), SpokenForm(other, result.value));
   }
   //: Between the two forms a commit announces.
-  return forms.join(Translated(QT_TRANSLATE_NOOP("FieldNotes", ", ")));
+  return forms.join(FieldNote(QT_TRANSLATE_NOOP("FieldNotes", ", ")));
 }
 
 }  // namespace byteloom
