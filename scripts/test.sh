@@ -91,11 +91,12 @@ bash scripts/build.sh build-test -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDE
   "${debian_cmake_flags[@]}" "${plain_build_options[@]}"
 took "plain build"
 
-# run_tests BUILD: its tests, two places a core: the desktop tests mostly
-# wait, and ctest is handed two desktops for them (tests/ctest_resources.json).
+# run_tests BUILD [CTEST OPTION...]: its tests, two places a core: the desktop
+# tests mostly wait, and ctest is handed two desktops for them
+# (tests/ctest_resources.json).
 run_tests() {
   ctest --test-dir "$1" --output-on-failure -j "$(($(nproc) * 2))" \
-    --resource-spec-file "$root/tests/ctest_resources.json"
+    --resource-spec-file "$root/tests/ctest_resources.json" "${@:2}"
 }
 
 # package_checks: packs the plain build and checks the package, installed and not.
@@ -126,7 +127,9 @@ beside fuzzing bash scripts/fuzz.sh build-fuzz
 beside packing bash -c 'deb=$(bash scripts/package.sh --pack-only build-test) &&
   echo "$deb" >"$0" && bash tests/package/broken_package_test.sh "$deb"' "$beside_logs/deb"
 echo "== sanitizer tests (the fuzzers run and the Debian package is packed beside them)"
-run_tests build-asan
+# The tests of what the toolkit and the desktop make of the window run in the
+# plain builds only (tests/desktop/CMakeLists.txt says why).
+run_tests build-asan -LE '^toolkit-side$'
 took "sanitizer tests"
 finish_beside fuzzing "fuzzing"
 finish_beside packing "Debian package"

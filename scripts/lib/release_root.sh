@@ -46,6 +46,8 @@ release_root_make() {
   # The root is thrown away after the tests: dpkg's syncing of every file it
   # unpacks would be time spent for nothing.
   echo force-unsafe-io >"$2/etc/dpkg/dpkg.cfg.d/byteloom-unsafe-io"
+  # Nor does it need man's index, which man-db would rebuild after the install.
+  echo "man-db man-db/auto-update boolean false" | chroot "$2" debconf-set-selections
   mount -t proc proc "$2/proc"
   mount --rbind /sys "$2/sys"
   mount --make-rslave "$2/sys"
