@@ -8,7 +8,9 @@
 #include <QPalette>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -49,12 +51,42 @@ QRect CoveredPixels(const QRect& rect, qreal ratio) {
                       static_cast<int>(std::floor((rect.bottom() + 1) * ratio)) - 1));
 }
 
-// A pixel that stands out from the ground as a line must (kVisibleContrast),
-// grey against grey.
-bool IsInk(const QImage& grey, int x, int y, int ground) {
-  const int level = qGray(grey.pixel(x, y));
-  return ContrastRatio(QColor(level, level, level), QColor(ground, ground, ground)) >=
-         kVisibleContrast;
+// The grey levels that stand out from the ground as a line must
+// (kVisibleContrast), worked out once: the tests look at every pixel of
+// several shots, at three times the size too.
+class InkLevels {
+ public:
+  explicit InkLevels(int ground) {
+    for (int level = 0; level < 256; ++level) {
+      ink_[level] = ContrastRatio(QColor(level, level, level), QColor(ground, ground, ground)) >=
+                    kVisibleContrast;
+    }
+  }
+  bool At(const QImage& grey, int x, int y) const { return ink_[grey.constScanLine(y)[x]]; }
+
+ private:
+  std::array<bool, 256> ink_{};
+};
+
+// `grey` with the given device pixels blacked out.
+QImage WithoutAreas(QImage grey, const std::vector<QRect>& areas) {
+  for (const QRect& area : areas) {
+    const QRect inside = area.intersected(grey.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+      std::memset(grey.scanLine(y) + inside.left(), 0, static_cast<std::size_t>(inside.width()));
+    }
+  }
+  return grey;
+}
+
+// The first pixel in which two shots of the same size differ.
+QPoint FirstDifference(const QImage& one, const QImage& other) {
+  for (int y = 0; y < one.height(); ++y) {
+    for (int x = 0; x < one.width(); ++x) {
+      if (one.constScanLine(y)[x] != other.constScanLine(y)[x]) return {x, y};
+    }
+  }
+  return {-1, -1};
 }
 
 // The lowest row of `area` in `colour` (a selection's ground); none: -1.
@@ -72,11 +104,11 @@ struct Ink {
   int top = 0, bottom = -1, left = 0, right = -1;
   bool Empty() const { return bottom < top; }
 };
-Ink InkIn(const QImage& grey, const QRect& area, int ground) {
+Ink InkIn(const QImage& grey, const QRect& area, const InkLevels& ink_levels) {
   Ink ink{area.bottom() + 1, area.top() - 1, area.right() + 1, area.left() - 1};
   for (int y = area.top(); y <= area.bottom(); ++y) {
     for (int x = area.left(); x <= area.right(); ++x) {
-      if (!IsInk(grey, x, y, ground)) continue;
+      if (!ink_levels.At(grey, x, y)) continue;
       ink = {std::min(ink.top, y), std::max(ink.bottom, y), std::min(ink.left, x),
              std::max(ink.right, x)};
     }
@@ -85,10 +117,11 @@ Ink InkIn(const QImage& grey, const QRect& area, int ground) {
 }
 
 // The middle row of the ink in one column of `band`; none where it has none.
-std::optional<double> InkMiddle(const QImage& grey, const QRect& band, int x, int ground) {
+std::optional<double> InkMiddle(const QImage& grey, const QRect& band, int x,
+                                const InkLevels& ink_levels) {
   int top = band.bottom() + 1, bottom = band.top() - 1;
   for (int y = band.top(); y <= band.bottom(); ++y) {
-    if (IsInk(grey, x, y, ground)) top = std::min(top, y), bottom = std::max(bottom, y);
+    if (ink_levels.At(grey, x, y)) top = std::min(top, y), bottom = std::max(bottom, y);
   }
   if (bottom < top) return std::nullopt;
   return (top + bottom) / 2.0;
@@ -206,8 +239,8 @@ void TestRejectionMark::rejectionReadsWithoutColour() {
       CoveredPixels(FocusLineRect(target.size()).translated(target.pos()), ratio);
   const QRect aboveFocusLine(fieldPixels.topLeft(),
                              QPoint(fieldPixels.right(), focusLine.top() - 1));
-  const int ground = qGray(before.pixel(aboveFocusLine.bottomRight()));
-  const Ink textInk = InkIn(before, aboveFocusLine, ground);
+  const InkLevels ink(before.constScanLine(aboveFocusLine.bottom())[aboveFocusLine.right()]);
+  const Ink textInk = InkIn(before, aboveFocusLine, ink);
   QVERIFY2(!textInk.Empty(), "the text shows");
   // Where the selection that Enter leaves reaches down to.
   target.setFocus(Qt::MouseFocusReason);
@@ -228,23 +261,20 @@ void TestRejectionMark::rejectionReadsWithoutColour() {
   const QImage rejected = GreyShot(*form_);
 
   // Nothing changes outside the fields (the commit writes the other two).
-  const auto inAField = [&](int x, int y) {
-    for (const LineField* each : {form_->edtDec, form_->edtHex, form_->edtHexLittleEndian}) {
-      if (TouchedPixels(each->geometry(), ratio).contains(x, y)) return true;
-    }
-    return false;
-  };
-  for (int y = 0; y < rejected.height(); ++y) {
-    for (int x = 0; x < rejected.width(); ++x) {
-      if (inAField(x, y)) continue;
-      QVERIFY2(rejected.pixel(x, y) == before.pixel(x, y),
-               qPrintable(QStringLiteral("(%1, %2) changed, outside the field").arg(x).arg(y)));
-    }
+  std::vector<QRect> fields;
+  for (const LineField* each : {form_->edtDec, form_->edtHex, form_->edtHexLittleEndian}) {
+    fields.push_back(TouchedPixels(each->geometry(), ratio));
   }
+  const QImage rejectedOutside = WithoutAreas(rejected, fields);
+  const QImage beforeOutside = WithoutAreas(before, fields);
+  const QPoint changed = FirstDifference(rejectedOutside, beforeOutside);
+  QVERIFY2(changed == QPoint(-1, -1), qPrintable(QStringLiteral("(%1, %2) changed, outside the field")
+                                                     .arg(changed.x())
+                                                     .arg(changed.y())));
   // Under every column of the text, a line in the band...
   std::vector<double> middles;
   for (int x = textInk.left; x <= textInk.right; ++x) {
-    const std::optional<double> middle = InkMiddle(rejected, band, x, ground);
+    const std::optional<double> middle = InkMiddle(rejected, band, x, ink);
     QVERIFY2(middle, qPrintable(QStringLiteral("no mark under column %1").arg(x)));
     middles.push_back(*middle);
   }
@@ -262,10 +292,10 @@ void TestRejectionMark::rejectionReadsWithoutColour() {
   // field's bottom rows where the focus line goes.
   const QRect beyond(QPoint(textInk.right + static_cast<int>(std::ceil(3 * ratio)) + 1, band.top()),
                      band.bottomRight());
-  if (beyond.isValid()) QVERIFY(InkIn(rejected, beyond, ground).Empty());
+  if (beyond.isValid()) QVERIFY(InkIn(rejected, beyond, ink).Empty());
   if (!keepFocus) {
     const QRect bottom(QPoint(fieldPixels.left(), focusLine.top()), fieldPixels.bottomRight());
-    QVERIFY(InkIn(rejected, bottom, ground).Empty());
+    QVERIFY(InkIn(rejected, bottom, ink).Empty());
   }
 
   // An edit, or a commit of an accepted text, takes the mark away.
@@ -279,7 +309,7 @@ void TestRejectionMark::rejectionReadsWithoutColour() {
   }
   QVERIFY(!target.IsMarkedRejected());
   FocusElsewhere(target);
-  const Ink left = InkIn(GreyShot(*form_), band, ground);
+  const Ink left = InkIn(GreyShot(*form_), band, ink);
   QVERIFY2(left.Empty(), qPrintable(QStringLiteral("ink left under the text at (%1, %2)")
                                         .arg(left.left - fieldPixels.left())
                                         .arg(left.top - fieldPixels.top())));
