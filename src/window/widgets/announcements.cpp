@@ -5,10 +5,11 @@
 #include <utility>
 
 #if !BYTELOOM_ANNOUNCEMENT_EVENTS
-#include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QVariantMap>
+
+#include "widgets/bridge_bus.h"
 #endif
 
 namespace byteloom {
@@ -27,17 +28,9 @@ void ToReaders(QWidget& source, const QString& message, Urgency urgency) {
 
 #else
 
-// The names Qt's bridge gives its connection to the accessibility bus and the
-// objects it serves there.
-constexpr char kBusConnection[] = "a11y";
-constexpr char kObjectPathPrefix[] = "/org/a11y/atspi/accessible/";
-
 void ToReaders(QWidget& source, const QString& message, Urgency /*no such choice here*/) {
   QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&source);
-  const QDBusConnection bus{QString::fromLatin1(kBusConnection)};
-  if (accessible != nullptr && bus.isConnected()) {
-    bus.send(DescriptionChangeSignal(*accessible, message));
-  }
+  if (accessible != nullptr) SendOnAccessibilityBus(DescriptionChangeSignal(*accessible, message));
 }
 
 #endif
@@ -58,10 +51,8 @@ void SetAnnouncementSink(std::function<void(const Announcement&)> sink) {
 
 #if !BYTELOOM_ANNOUNCEMENT_EVENTS
 QDBusMessage DescriptionChangeSignal(QAccessibleInterface& accessible, const QString& message) {
-  const QString path =
-      QLatin1String(kObjectPathPrefix) + QString::number(QAccessible::uniqueId(&accessible));
   QDBusMessage signal = QDBusMessage::createSignal(
-      path, QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("PropertyChange"));
+      BusPath(accessible), QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("PropertyChange"));
   signal.setArguments({QStringLiteral("accessible-description"), 0, 0,
                        QVariant::fromValue(QDBusVariant(message)), QVariantMap()});
   return signal;

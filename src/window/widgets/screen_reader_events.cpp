@@ -6,14 +6,21 @@
 #include <utility>
 
 #include "widgets/line_field.h"
+#include "widgets/shown_states.h"
 
 namespace byteloom {
 namespace {
 
 QPointer<QWidget> focusToldFirst;
+const QWidget* rewrittenQuietly = nullptr;
 std::function<void(QAccessibleEvent&)> eventSink;
 
 void Filter(QAccessibleEvent* event);
+
+bool IsTextChange(const QAccessibleEvent& event) {
+  return event.type() == QAccessible::TextUpdated || event.type() == QAccessible::TextInserted ||
+         event.type() == QAccessible::TextRemoved;
+}
 
 void ToPlatform(QAccessibleEvent& event) {
   if (eventSink) {
@@ -41,8 +48,15 @@ bool IsMarkChange(const QAccessibleEvent& event) {
          qobject_cast<const LineField*>(event.object()) != nullptr;
 }
 
+bool IsShownOrHidden(const QAccessibleEvent& event) {
+  return event.type() == QAccessible::ObjectShow || event.type() == QAccessible::ObjectHide;
+}
+
 void Filter(QAccessibleEvent* event) {
   if (PassesOn(*event)) ToPlatform(*event);
+  if (IsShownOrHidden(*event) && !eventSink) {
+    if (QAccessibleInterface* changed = event->accessibleInterface()) TellShownStates(*changed);
+  }
 }
 
 }  // namespace
@@ -53,7 +67,16 @@ bool PassesOn(const QAccessibleEvent& event) {
     focusToldFirst = nullptr;  // told already
     return false;
   }
+  if (rewrittenQuietly != nullptr && event.object() == rewrittenQuietly && IsTextChange(event)) {
+    return false;
+  }
   return !IsHiddenSelection(event) && !IsMarkChange(event);
+}
+
+void RewriteQuietly(QWidget& widget, const std::function<void()>& rewrite) {
+  rewrittenQuietly = &widget;
+  rewrite();
+  rewrittenQuietly = nullptr;
 }
 
 void FilterScreenReaderEvents() { QAccessible::installUpdateHandler(Filter); }
