@@ -20,6 +20,8 @@ keys make back over AT-SPI:
 - hexadecimal digits sent to speech one by one, long runs of zeros counted;
 - Alt+1..6 select what the cells select, Alt+C copies, Alt+P unfolds the panel,
   and each key says once what it did; the fold at ten seconds is heard;
+- flat review reads the button the fold shows, and the panel after Alt+P;
+- a paste, and the text a commit widens in its own field, heard once;
 - a decimal beyond the 64-bit range announced as out of range;
 - the folded panel's contents not showing.
 
@@ -37,7 +39,7 @@ import time
 import pyatspi
 
 import accessibility_tree as walk
-from accessibility_tree import (FIELD_NAMES, SHOW_PANEL, Processes, Tree, check,
+from accessibility_tree import (FIELD_NAMES, HIDE_PANEL, SHOW_PANEL, Processes, Tree, check,
                                 find_application, selection_of, showing,
                                 start_accessibility_bus, start_program, text_of, wait_until,
                                 xdotool)
@@ -229,6 +231,7 @@ def check_fields_heard(speech):
     expect_heard("Enter in the big-endian field", said,
                  ["decimal 171, little-endian A, B, then 14 zeros"])
     expect_nothing_like("Enter in the big-endian field", said, "unselected")
+    expect_once("Enter in the big-endian field: the field's widened text", said, "00000000000000ab")
 
 
 # Key, the selection it makes in the big-endian field holding 00000000000000ab
@@ -301,7 +304,8 @@ def check_rejection(tree, speech):
     said = speech.step(keys("Menu"), [])
     check("the Menu key: the menu's opening is heard",
           any(text.startswith("Cut") for text in said), f"Orca said {said}")
-    speech.step(keys("p"), [])
+    said = speech.step(keys("p"), ["00000000000000ab."])
+    expect_once("the paste", said, "00000000000000ab")
     decimal = tree.named(FIELD_NAMES[0], pyatspi.ROLE_TEXT)
     check("the context menu pasted",
           wait_until(10, lambda: text_of(decimal) == "00000000000000ab"), repr(text_of(decimal)))
@@ -323,6 +327,16 @@ def check_rejection(tree, speech):
     expect_nothing_like("Enter on a number beyond the range", said, "not a decimal number")
 
 
+def reviewed_lines(speech, above):
+    """What Orca's flat review reads of the window's last line and the given
+    number of lines above it; flat review is left again afterwards."""
+    lines = speech.step(keys("Insert+KP_Page_Up"), [])
+    for _ in range(above):
+        lines += speech.step(keys("KP_Home"), [])
+    speech.step(keys("KP_Subtract"), ["Leaving flat review."])
+    return lines
+
+
 def check_panel(tree, speech):
     address = tree.named("byteloom.example.org", pyatspi.ROLE_LABEL)
     check("the web address is text", address is not None)
@@ -334,10 +348,28 @@ def check_panel(tree, speech):
           f"Orca said {speech.all()}")
     address = tree.named("byteloom.example.org", pyatspi.ROLE_LABEL)
     check("the folded panel's web address is not showing", not showing(address))
+    lines = reviewed_lines(speech, 0)
+    check("flat review reads the button the fold shows", any(SHOW_PANEL in line for line in lines),
+          f"Orca read {lines}")
     said = speech.step(keys("alt+p"), ["contact panel unfolded"])
     expect_once("Alt+P", said, "contact panel unfolded")
     check("Alt+P unfolds the panel",
           wait_until(10, lambda: showing(tree.named("byteloom.example.org", pyatspi.ROLE_LABEL))))
+    # The panel's five lines, then the line with its button.
+    lines = reviewed_lines(speech, 5)
+    for text in ("byteloom.example.org", HIDE_PANEL):
+        check(f"flat review reads {text!r} after the unfold", any(text in line for line in lines),
+              f"Orca read {lines}")
+
+
+def check_little_endian_commit(speech):
+    speech.step(keys("shift+Tab"), ["Hexadecimal, little-endian text."])
+    speech.step(typed("cd"), ["d"])
+    result = "decimal 205, big-endian 14 zeros, then C D"
+    said = speech.step(keys("Return"), [result])
+    expect_once("Enter in the little-endian field", said, result)
+    expect_once("Enter in the little-endian field: the field's widened text", said,
+                "cd00000000000000")
 
 
 def run(program, processes, scratch):
@@ -355,6 +387,7 @@ def run(program, processes, scratch):
     check_field_keys(tree, speech)
     check_rejection(tree, speech)
     check_panel(tree, speech)
+    check_little_endian_commit(speech)
 
 
 def main():

@@ -19,6 +19,7 @@
 #include "form_fixture.h"
 #include "widgets/announcements.h"
 #include "widgets/screen_reader_events.h"
+#include "widgets/shown_states.h"
 
 using byteloom::LineField;
 using byteloom::testing::ComponentNamed;
@@ -59,6 +60,8 @@ class TestScreenReader : public QObject {
   void focusIsToldBeforeTheSelection();
   void hiddenSelectionsAreNotTold();
   void markChangesAreNotTold();
+  void commitsRewriteOnlyTheFocusedFieldQuietly_data();
+  void commitsRewriteOnlyTheFocusedFieldQuietly();
   void commitIsAnnouncedOnce_data();
   void commitIsAnnouncedOnce();
   void sameResultIsAnnouncedEachTime();
@@ -80,6 +83,9 @@ class TestScreenReader : public QObject {
   void panelSaysWhenItFoldsAndUnfolds();
   void webAddressIsText();
   void foldedPanelIsNotShowing();
+  void shownOrHiddenTellsAllInside_data();
+  void shownOrHiddenTellsAllInside();
+  void shownStateIsTheBridgesSignal();
 
  private:
   LineField* field(const QString& name) const { return form_->findChild<LineField*>(name); }
@@ -233,6 +239,37 @@ void TestScreenReader::markChangesAreNotTold() {
   QVERIFY(byteloom::PassesOn(indicator));
   QAccessibleEvent cellDescription(form_->lblC1, QAccessible::DescriptionChanged);
   QVERIFY(byteloom::PassesOn(cellDescription));
+}
+
+void TestScreenReader::commitsRewriteOnlyTheFocusedFieldQuietly_data() {
+  QTest::addColumn<QString>("typedInto");
+  QTest::addColumn<QString>("rewritten");
+  QTest::addColumn<bool>("told");
+  QTest::newRow("big-endian widened") << "edtHex" << "edtHex" << false;
+  QTest::newRow("little-endian widened") << "edtHexLittleEndian" << "edtHexLittleEndian" << false;
+  QTest::newRow("the decimal field, not focused") << "edtHex" << "edtDec" << true;
+  QTest::newRow("the little-endian field, not focused") << "edtDec" << "edtHexLittleEndian" << true;
+}
+
+// The text a commit writes into the focused field is read with its selection
+// alone; the other fields' new texts go on as Qt tells them.
+void TestScreenReader::commitsRewriteOnlyTheFocusedFieldQuietly() {
+  QFETCH(QString, typedInto);
+  QFETCH(QString, rewritten);
+  QFETCH(bool, told);
+  LineField* typed = field(typedInto);
+  typed->setFocus(Qt::MouseFocusReason);
+  QTest::keyClicks(typed, QStringLiteral("cd"));
+  std::vector<bool> passed;
+  QObject::connect(field(rewritten), &QLineEdit::textChanged, this, [&, this](const QString& text) {
+    QAccessibleTextUpdateEvent update(field(rewritten), 0, QString(), text);
+    passed.push_back(byteloom::PassesOn(update));
+  });
+  QTest::keyClick(typed, Qt::Key_Return);
+  QCOMPARE(passed, std::vector<bool>{told});
+  // Later edits are told again.
+  QAccessibleTextInsertEvent typedLater(typed, 0, QStringLiteral("1"));
+  QVERIFY(byteloom::PassesOn(typedLater));
 }
 
 void TestScreenReader::commitIsAnnouncedOnce_data() {
@@ -587,6 +624,56 @@ void TestScreenReader::foldedPanelIsNotShowing() {
   for (QWidget* part : contents) {
     QVERIFY2(!InterfaceOf(part)->state().invisible, qPrintable(part->objectName()));
   }
+}
+
+void TestScreenReader::shownOrHiddenTellsAllInside_data() {
+  QTest::addColumn<bool>("unfoldedAgain");
+  QTest::addColumn<QString>("changed");
+  QTest::addColumn<QString>("inside");
+  QTest::addColumn<bool>("shown");
+  QTest::newRow("the panel folded") << false << "pnlMain" << "lblURL" << false;
+  QTest::newRow("the button shown by the fold") << false << "btnAbout" << "" << true;
+  QTest::newRow("the panel unfolded") << true << "pnlMain" << "lblURL" << true;
+}
+
+// A reader that read the panel's contents while they showed, or the button
+// while it was hidden, hears each of their states anew.
+void TestScreenReader::shownOrHiddenTellsAllInside() {
+  QFETCH(bool, unfoldedAgain);
+  QFETCH(QString, changed);
+  QFETCH(QString, inside);
+  QFETCH(bool, shown);
+  form_->tmrMainTimer(form_->tmrMain);
+  if (unfoldedAgain) form_->btnAbout->click();
+  QAccessibleInterface* told = InterfaceOf(form_->findChild<QWidget*>(changed));
+  const std::vector<byteloom::ShownState> states = byteloom::ShownStatesAfterChange(*told);
+  for (const QString& state : {QStringLiteral("showing"), QStringLiteral("visible")}) {
+    QList<QAccessibleInterface*> toldOf;
+    for (const auto& each : states) {
+      if (each.state != state) continue;
+      QVERIFY2(each.on == shown, qPrintable(state + QLatin1Char(' ') +
+                                            each.accessible->text(QAccessible::Name)));
+      toldOf.append(each.accessible);
+    }
+    QVERIFY2(toldOf.contains(told), qPrintable(state));
+    if (!inside.isEmpty()) {
+      QVERIFY2(toldOf.contains(InterfaceOf(form_->findChild<QWidget*>(inside))), qPrintable(state));
+    }
+  }
+}
+
+void TestScreenReader::shownStateIsTheBridgesSignal() {
+  QAccessibleInterface* button = InterfaceOf(form_->btnAbout);
+  const QDBusMessage message = byteloom::StateChangeSignal({button, QStringLiteral("visible"), true});
+  QCOMPARE(message.type(), QDBusMessage::SignalMessage);
+  QCOMPARE(message.interface(), QStringLiteral("org.a11y.atspi.Event.Object"));
+  QCOMPARE(message.member(), QStringLiteral("StateChanged"));
+  QCOMPARE(message.path(), QStringLiteral("/org/a11y/atspi/accessible/%1")
+                               .arg(QAccessible::uniqueId(button)));
+  const QVariantList arguments = message.arguments();
+  QCOMPARE(arguments.size(), 5);
+  QCOMPARE(arguments[0].toString(), QStringLiteral("visible"));
+  QCOMPARE(arguments[1].toInt(), 1);
 }
 
 BYTELOOM_GUI_TEST_MAIN(TestScreenReader)

@@ -54,7 +54,14 @@ FieldText LineField::FieldContent() const { return text().toStdU16String(); }
 
 void LineField::ReplaceContent(const FieldText& text) {
   const QString replacement = QString::fromStdU16String(text);
-  if (replacement != QLineEdit::text()) setText(replacement);
+  if (replacement == QLineEdit::text()) return;
+  // Only a commit rewrites a field: the focused one's new text is read with
+  // the selection of it that follows.
+  if (hasFocus()) {
+    RewriteQuietly(*this, [this, &replacement] { setText(replacement); });
+  } else {
+    setText(replacement);
+  }
 }
 
 EditTarget LineField::Target(const FieldText& content) const {
