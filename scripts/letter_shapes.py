@@ -42,9 +42,9 @@ OUTLINES = {
     # The stem and the top serif of the original; below, a tail that turns
     # right where the original had a foot like the one's.
     "l": [[
-        (283, 704, ON), (283, 190, ON), (283, 126, OFF), (350, 126, ON), (398, 126, OFF),
-        (440, 150, ON), (452, 132, ON), (404, 76, OFF), (340, 76, ON), (231, 76, OFF),
-        (231, 190, ON), (231, 578, ON), (231, 597, OFF), (211, 604, ON), (184, 614, OFF),
+        (283, 704, ON), (283, 200, ON), (283, 130, OFF), (356, 130, ON), (416, 130, OFF),
+        (466, 166, ON), (478, 142, ON), (420, 76, OFF), (345, 76, ON), (231, 76, OFF),
+        (231, 200, ON), (231, 578, ON), (231, 597, OFF), (211, 604, ON), (184, 614, OFF),
         (99, 614, ON), (99, 636, ON), (173, 636, OFF), (210, 654, ON), (243, 670, OFF),
         (255, 704, ON),
     ]],
