@@ -2,8 +2,9 @@
 // own, on a system without a Chinese font: run under LANG=zh_CN with a
 // fontconfig that sees DejaVu alone (see CMakeLists.txt). Each translated
 // tooltip, each entry of a field's context menu and the error box's button
-// is drawn in a font that has each of its characters, and that font is the
-// built-in Song face.
+// is drawn in a font that has each of its characters: the tooltips and menus
+// in the desktop's interface font with the built-in Song face after it, the
+// button in the built-in face itself.
 #include <QAction>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -18,6 +19,7 @@
 #include "accessibility/hover_help.h"
 #include "form_fixture.h"
 
+using byteloom::testing::DesktopFamiliesWithBuiltIn;
 using byteloom::testing::FormFixture;
 using byteloom::testing::WithContextMenu;
 
@@ -31,17 +33,23 @@ bool HasChinese(const QString& text) {
                      [](uint code) { return QChar::script(code) == QChar::Script_Han; });
 }
 
-// The characters of `text` that `font` draws no glyph for, whichever face of
-// its fallbacks would draw them, nor the built-in face itself.
+// The characters of `text` that `font` draws no glyph for, or that none of
+// the faces its families name has: such a character would take whatever face
+// the system offers, or none.
 QString Missing(const QString& text, const QFont& font) {
   const QFontMetrics drawn(font);
-  const QRawFont builtIn = QRawFont::fromFont(font);
+  QList<QRawFont> faces;
+  for (const QString& family : font.families()) {
+    QFont face(font);
+    face.setFamilies({family});
+    faces << QRawFont::fromFont(face);
+  }
   QString missing;
   for (const char32_t code : text.toUcs4()) {
     if (QChar::isSpace(code) || QChar::category(code) == QChar::Other_Control) continue;
-    if (!drawn.inFontUcs4(code) || !builtIn.supportsCharacter(code)) {
-      missing += QString::fromUcs4(&code, 1);
-    }
+    const bool inAFace = std::any_of(faces.begin(), faces.end(),
+                                     [code](const QRawFont& face) { return face.supportsCharacter(code); });
+    if (!drawn.inFontUcs4(code) || !inAFace) missing += QString::fromUcs4(&code, 1);
   }
   return missing;
 }
@@ -75,7 +83,7 @@ void TestOwnGlyphs::initTestCase() {
 
 void TestOwnGlyphs::tooltipsHaveGlyphs() {
   const QFont font = QToolTip::font();
-  QCOMPARE(QRawFont::fromFont(font).familyName(), kBuiltInFamily);
+  QCOMPARE(font.families(), DesktopFamiliesWithBuiltIn());
   QStringList texts;
   for (const auto& help : byteloom::hover::kFixedHelp) texts << byteloom::hover::FixedText(help);
   for (const auto& cell : byteloom::hover::kCellHelp) {
@@ -97,7 +105,7 @@ void TestOwnGlyphs::contextMenuHasGlyphs() {
       if (!action->isSeparator()) entries << action->text();
     }
   });
-  QCOMPARE(QRawFont::fromFont(font).familyName(), kBuiltInFamily);
+  QCOMPARE(font.families(), DesktopFamiliesWithBuiltIn());
   QVERIFY(entries.contains(QStringLiteral("全选")));  // in Chinese
   for (const QString& entry : entries) {
     QVERIFY2(Missing(entry, font).isEmpty(),

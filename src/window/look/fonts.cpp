@@ -57,4 +57,10 @@ QFont FontFor(layout::FontRole role, qreal devicePixelRatio) {
 
 QFont IndicatorFont() { return BuiltInFont(kArrowFamily, layout::kIndicatorPixels); }
 
+QFont WithBuiltInFallback(QFont font) {
+  RegisterBuiltInFonts();
+  font.setFamilies({font.family(), kSongFamily});
+  return font;
+}
+
 }  // namespace byteloom
