@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPalette>
@@ -89,11 +90,12 @@ inline QPalette ThemePalette(const QColor& field, const QColor& window, const QC
   return palette;
 }
 
-// The families of the tooltips' and menus' font: the desktop's interface
-// font, then the built-in face. (The offscreen platform's theme names no font
-// for tooltips or menus: they take the desktop's general font.)
+// The families of the tooltips' and menus' font: the face of the desktop's
+// interface font, then the built-in face. (The offscreen platform's theme
+// names no font for tooltips or menus: they take the desktop's general font.)
 inline QStringList DesktopFamiliesWithBuiltIn() {
-  return {QFontDatabase::systemFont(QFontDatabase::GeneralFont).family(), QStringLiteral("Byteloom Song")};
+  return {QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family(),
+          QStringLiteral("Byteloom Song")};
 }
 
 inline const layout::Component& ComponentNamed(std::string_view name) {

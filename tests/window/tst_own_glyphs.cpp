@@ -7,6 +7,7 @@
 // button in the built-in face itself.
 #include <QAction>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLocale>
 #include <QMessageBox>
@@ -18,6 +19,7 @@
 
 #include "accessibility/hover_help.h"
 #include "form_fixture.h"
+#include "look/fonts.h"
 
 using byteloom::testing::DesktopFamiliesWithBuiltIn;
 using byteloom::testing::FormFixture;
@@ -67,6 +69,7 @@ class TestOwnGlyphs : public QObject {
   void tooltipsHaveGlyphs();
   void contextMenuHasGlyphs();
   void errorBoxButtonHasGlyphs();
+  void desktopFontNamedByAliasKeepsItsFace();
 
  private:
   FormFixture form_;
@@ -120,6 +123,18 @@ void TestOwnGlyphs::errorBoxButtonHasGlyphs() {
   QCOMPARE(ok->text(), QStringLiteral("确定"));
   QCOMPARE(QRawFont::fromFont(ok->font()).familyName(), kBuiltInFamily);
   QVERIFY2(Missing(ok->text(), ok->font()).isEmpty(), qPrintable(Missing(ok->text(), ok->font())));
+}
+
+// A desktop's theme may name its font by an alias (the generic one's is "Sans
+// Serif"): its text is drawn in the face the alias stands for, not in the
+// built-in face that follows it.
+void TestOwnGlyphs::desktopFontNamedByAliasKeepsItsFace() {
+  const QFont alias(QStringLiteral("Sans Serif"));
+  const QString face = QFontInfo(alias).family();
+  QVERIFY(face != kBuiltInFamily);
+  const QFont font = byteloom::WithBuiltInFallback(alias);
+  QCOMPARE(QFontInfo(font).family(), face);
+  QCOMPARE(font.families().constLast(), kBuiltInFamily);
 }
 
 BYTELOOM_GUI_TEST_MAIN(TestOwnGlyphs)
