@@ -6,7 +6,8 @@ window, and data/fonts/ByteloomArrows.ttf, the direction indicator's two
 arrows, with the source faces' copyright and licence files beside them. Each holds only the glyphs the window draws, under a family name of
 its own: a subset named like the installed face would be matched to the
 system's file instead. The Song face keeps its embedded bitmaps, which draw
-the small text crisp.
+the small text crisp, and gets letters of its own where the source's are taken
+for digits (letter_shapes.py beside this script).
 
 The Song face carries every character the program may draw: the captions of
 the layout table, printable ASCII, the texts of every translation in
@@ -34,6 +35,8 @@ import xml.etree.ElementTree as ElementTree
 from fontTools import subset
 from fontTools.ttLib import TTFont
 
+from letter_shapes import distinguish_letters
+
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 LAYOUT = ROOT / "src" / "window" / "layout" / "form_layout.h"
 OUT = ROOT / "data" / "fonts"
@@ -53,8 +56,10 @@ DEJAVU_SANS = pathlib.Path("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")
 UMING_DOC = pathlib.Path("/usr/share/doc/fonts-arphic-uming")
 DEJAVU_DOC = pathlib.Path("/usr/share/doc/fonts-dejavu-core")
 # The Arphic Public License asks each changed file to say how and when it was
-# changed: the day this script's subsetting rule was last changed.
-CHANGED_ON = "2026-12-15"
+# changed: for each face, the day its subsetting rule or one of its redrawn
+# glyphs last changed.
+SONG_CHANGED_ON = "2026-12-16"
+ARROWS_CHANGED_ON = "2026-12-15"
 
 # Everything a field accepts from the keyboard and every Latin text: printable ASCII.
 PRINTABLE_ASCII = "".join(chr(code) for code in range(0x20, 0x7F))
@@ -150,17 +155,20 @@ def main():
     song = subset_font(
         UMING, UMING_CN, song_characters, "Byteloom Song",
         "Subset of AR PL UMing CN (fonts-arphic-uming) holding the glyphs Byteloom's window "
-        f"draws, outlines and embedded bitmaps; changed on {CHANGED_ON} by Byteloom's "
-        "scripts/make-font-subsets.py: all other glyphs removed, family renamed. "
+        f"draws, outlines and embedded bitmaps; changed on {SONG_CHANGED_ON} by Byteloom's "
+        "scripts/make-font-subsets.py: all other glyphs removed, family renamed; the letters "
+        "l, g and O redrawn, outlines and 12 and 13 px bitmaps, so that they are not taken "
+        "for the digits 1, 8 and 0 (l with a tail, single-storey g, wider and fuller O). "
         "Under the Arphic Public License (ARPHICPL.TXT).",
         keep_bitmaps=True)
+    distinguish_letters(song)
     if "EBDT" not in song or "EBLC" not in song:
         sys.exit("make-font-subsets.py: the Song subset lost its embedded bitmaps")
     write(song, "ByteloomSong.ttf")
     arrows = subset_font(
         DEJAVU_SANS, 0, ARROWS, "Byteloom Arrows",
         "Subset of DejaVu Sans (fonts-dejavu-core) holding the two arrows of Byteloom's "
-        f"direction indicator; changed on {CHANGED_ON} by Byteloom's scripts/make-font-subsets.py: "
+        f"direction indicator; changed on {ARROWS_CHANGED_ON} by Byteloom's scripts/make-font-subsets.py: "
         "all other glyphs removed, family renamed. Bitstream Vera licence (COPYRIGHT.DejaVu).")
     write(arrows, "ByteloomArrows.ttf")
     copy_licences()

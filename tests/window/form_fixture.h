@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPalette>
@@ -86,6 +88,14 @@ inline QPalette ThemePalette(const QColor& field, const QColor& window, const QC
     palette.setColor(role, text);
   }
   return palette;
+}
+
+// The families of the tooltips' and menus' font: the face of the desktop's
+// interface font, then the built-in face. (The offscreen platform's theme
+// names no font for tooltips or menus: they take the desktop's general font.)
+inline QStringList DesktopFamiliesWithBuiltIn() {
+  return {QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family(),
+          QStringLiteral("Byteloom Song")};
 }
 
 inline const layout::Component& ComponentNamed(std::string_view name) {

@@ -2,10 +2,12 @@
 // own, on a system without a Chinese font: run under LANG=zh_CN with a
 // fontconfig that sees DejaVu alone (see CMakeLists.txt). Each translated
 // tooltip, each entry of a field's context menu and the error box's button
-// is drawn in a font that has each of its characters, and that font is the
-// built-in Song face.
+// is drawn in a font that has each of its characters: the tooltips and menus
+// in the desktop's interface font with the built-in Song face after it, the
+// button in the built-in face itself.
 #include <QAction>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLocale>
 #include <QMessageBox>
@@ -17,7 +19,9 @@
 
 #include "accessibility/hover_help.h"
 #include "form_fixture.h"
+#include "look/fonts.h"
 
+using byteloom::testing::DesktopFamiliesWithBuiltIn;
 using byteloom::testing::FormFixture;
 using byteloom::testing::WithContextMenu;
 
@@ -31,17 +35,23 @@ bool HasChinese(const QString& text) {
                      [](uint code) { return QChar::script(code) == QChar::Script_Han; });
 }
 
-// The characters of `text` that `font` draws no glyph for, whichever face of
-// its fallbacks would draw them, nor the built-in face itself.
+// The characters of `text` that `font` draws no glyph for, or that none of
+// the faces its families name has: such a character would take whatever face
+// the system offers, or none.
 QString Missing(const QString& text, const QFont& font) {
   const QFontMetrics drawn(font);
-  const QRawFont builtIn = QRawFont::fromFont(font);
+  QList<QRawFont> faces;
+  for (const QString& family : font.families()) {
+    QFont face(font);
+    face.setFamilies({family});
+    faces << QRawFont::fromFont(face);
+  }
   QString missing;
   for (const char32_t code : text.toUcs4()) {
     if (QChar::isSpace(code) || QChar::category(code) == QChar::Other_Control) continue;
-    if (!drawn.inFontUcs4(code) || !builtIn.supportsCharacter(code)) {
-      missing += QString::fromUcs4(&code, 1);
-    }
+    const bool inAFace = std::any_of(faces.begin(), faces.end(),
+                                     [code](const QRawFont& face) { return face.supportsCharacter(code); });
+    if (!drawn.inFontUcs4(code) || !inAFace) missing += QString::fromUcs4(&code, 1);
   }
   return missing;
 }
@@ -59,6 +69,7 @@ class TestOwnGlyphs : public QObject {
   void tooltipsHaveGlyphs();
   void contextMenuHasGlyphs();
   void errorBoxButtonHasGlyphs();
+  void desktopFontNamedByAliasKeepsItsFace();
 
  private:
   FormFixture form_;
@@ -75,7 +86,7 @@ void TestOwnGlyphs::initTestCase() {
 
 void TestOwnGlyphs::tooltipsHaveGlyphs() {
   const QFont font = QToolTip::font();
-  QCOMPARE(QRawFont::fromFont(font).familyName(), kBuiltInFamily);
+  QCOMPARE(font.families(), DesktopFamiliesWithBuiltIn());
   QStringList texts;
   for (const auto& help : byteloom::hover::kFixedHelp) texts << byteloom::hover::FixedText(help);
   for (const auto& cell : byteloom::hover::kCellHelp) {
@@ -97,7 +108,7 @@ void TestOwnGlyphs::contextMenuHasGlyphs() {
       if (!action->isSeparator()) entries << action->text();
     }
   });
-  QCOMPARE(QRawFont::fromFont(font).familyName(), kBuiltInFamily);
+  QCOMPARE(font.families(), DesktopFamiliesWithBuiltIn());
   QVERIFY(entries.contains(QStringLiteral("全选")));  // in Chinese
   for (const QString& entry : entries) {
     QVERIFY2(Missing(entry, font).isEmpty(),
@@ -112,6 +123,18 @@ void TestOwnGlyphs::errorBoxButtonHasGlyphs() {
   QCOMPARE(ok->text(), QStringLiteral("确定"));
   QCOMPARE(QRawFont::fromFont(ok->font()).familyName(), kBuiltInFamily);
   QVERIFY2(Missing(ok->text(), ok->font()).isEmpty(), qPrintable(Missing(ok->text(), ok->font())));
+}
+
+// A desktop's theme may name its font by an alias (the generic one's is "Sans
+// Serif"): its text is drawn in the face the alias stands for, not in the
+// built-in face that follows it.
+void TestOwnGlyphs::desktopFontNamedByAliasKeepsItsFace() {
+  const QFont alias(QStringLiteral("Sans Serif"));
+  const QString face = QFontInfo(alias).family();
+  QVERIFY(face != kBuiltInFamily);
+  const QFont font = byteloom::WithBuiltInFallback(alias);
+  QCOMPARE(QFontInfo(font).family(), face);
+  QCOMPARE(font.families().constLast(), kBuiltInFamily);
 }
 
 BYTELOOM_GUI_TEST_MAIN(TestOwnGlyphs)

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
+#include <QToolTip>
 #include <QWindow>
 
 #include <algorithm>
@@ -22,6 +23,7 @@
 
 using byteloom::FromUtf8;
 using byteloom::testing::ComponentNamed;
+using byteloom::testing::DesktopFamiliesWithBuiltIn;
 using byteloom::testing::FormFixture;
 
 namespace {
@@ -205,7 +207,8 @@ void TestScaledText::lookFollowsTheWindowToAnotherScreen() {
   };
   // What the user sees is drawn at the window's own ratio on each screen: the
   // bitmaps only where it is 1, the logo at that ratio and its layout size
-  // (to the pixel: at 1.25 a whole number of device pixels is not exact).
+  // (to the pixel: at 1.25 a whole number of device pixels is not exact);
+  // tooltips and menus keep the desktop's font through the window's change.
   // (Qt 6.4 gives a window moved to the second screen that screen's ratio, a
   // moment after the move; Qt 6.8's offscreen screens leave the window's
   // ratio as it was.)
@@ -213,13 +216,16 @@ void TestScaledText::lookFollowsTheWindowToAnotherScreen() {
     const qreal ratio = form_->devicePixelRatioF();
     return crisp() == qFuzzyCompare(ratio, 1.0) &&
            qFuzzyCompare(form_->imgMain->pixmap().devicePixelRatio(), ratio) &&
-           form_->imgMain->pixmap().deviceIndependentSize().toSize() == QSize(142, 52);
+           form_->imgMain->pixmap().deviceIndependentSize().toSize() == QSize(142, 52) &&
+           QToolTip::font().families() == DesktopFamiliesWithBuiltIn() &&
+           QApplication::font("QMenu").families() == DesktopFamiliesWithBuiltIn();
   };
   const auto look = [&] {
-    return QStringLiteral("window at ratio %1, logo at %2, text %3")
+    return QStringLiteral("window at ratio %1, logo at %2, text %3, tooltips in %4")
         .arg(form_->devicePixelRatioF())
         .arg(form_->imgMain->pixmap().devicePixelRatio())
-        .arg(crisp() ? QStringLiteral("crisp") : QStringLiteral("smooth"));
+        .arg(crisp() ? QStringLiteral("crisp") : QStringLiteral("smooth"),
+             QToolTip::font().families().join(QLatin1Char(',')));
   };
   QVERIFY2(lookMatchesTheWindow(), qPrintable(look()));
 

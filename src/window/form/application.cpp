@@ -7,6 +7,7 @@
 #include "accessibility/screen_reader_setup.h"
 #include "accessibility/tooltip_shape.h"
 #include "look/fonts.h"
+#include "look/interface_fonts.h"
 #include "layout/form_layout.h"
 #include "layout/layout_strings.h"
 #include "form/user_language.h"
@@ -23,7 +24,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   // before it takes its own font, and the system's default face would be
   // loaded for that alone.
   // ScreenLook fits it to the window's screen once there is a window.
-  setFont(FormFont(devicePixelRatio()));
+  SetApplicationFonts(FormFont(devicePixelRatio()));
   InstallAccessibleInterfaces();
   installEventFilter(new ToolTipShaper(this));
 }

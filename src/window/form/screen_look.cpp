@@ -5,6 +5,7 @@
 #include <QWindow>
 
 #include "look/fonts.h"
+#include "look/interface_fonts.h"
 #include "widgets/picture_label.h"
 
 namespace byteloom {
@@ -35,7 +36,7 @@ void ScreenLook::Apply() {
   const QFont form = FormFont(ratio);
   // Setting the application's font notifies every widget, even when it is the
   // one start-up gave it already.
-  if (QApplication::font() != form) QApplication::setFont(form);
+  if (QApplication::font() != form) SetApplicationFonts(form);
   window_.setFont(form);
   for (const auto& [widget, role] : texts_) widget->setFont(FontFor(role, ratio));
   for (PictureLabel* picture : window_.findChildren<PictureLabel*>()) picture->ShowPicture();

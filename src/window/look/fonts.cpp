@@ -1,6 +1,7 @@
 #include "look/fonts.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QString>
 
@@ -56,5 +57,15 @@ QFont FontFor(layout::FontRole role, qreal devicePixelRatio) {
 }
 
 QFont IndicatorFont() { return BuiltInFont(kArrowFamily, layout::kIndicatorPixels); }
+
+QFont WithBuiltInFallback(QFont font) {
+  // The face the family resolves to, not its name: an alias such as "Sans
+  // Serif" matches no face by itself, and Qt would take the next family for
+  // all text.
+  const QString face = QFontInfo(font).family();
+  RegisterBuiltInFonts();
+  font.setFamilies({face, kSongFamily});
+  return font;
+}
 
 }  // namespace byteloom

@@ -20,5 +20,8 @@ QFont FieldFont(qreal devicePixelRatio);
 QFont FontFor(layout::FontRole role, qreal devicePixelRatio);
 // The indicator's arrows at the layout's size, before any fit to their ink.
 QFont IndicatorFont();
+// `font` with the built-in Song face after its own family, for the characters
+// that family lacks.
+QFont WithBuiltInFallback(QFont font);
 
 }  // namespace byteloom
