@@ -4,6 +4,7 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QString>
+#include <QStringList>
 
 namespace byteloom {
 namespace {
@@ -64,7 +65,7 @@ QFont WithBuiltInFallback(QFont font) {
   // all text.
   const QString face = QFontInfo(font).family();
   RegisterBuiltInFonts();
-  font.setFamilies({face, kSongFamily});
+  font.setFamilies(QStringList{face, kSongFamily});
   return font;
 }
 
