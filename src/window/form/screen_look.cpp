@@ -6,6 +6,7 @@
 
 #include "look/fonts.h"
 #include "look/interface_fonts.h"
+#include "placement/window_placer.h"
 #include "widgets/picture_label.h"
 
 namespace byteloom {
@@ -40,6 +41,7 @@ void ScreenLook::Apply() {
   window_.setFont(form);
   for (const auto& [widget, role] : texts_) widget->setFont(FontFor(role, ratio));
   for (PictureLabel* picture : window_.findChildren<PictureLabel*>()) picture->ShowPicture();
+  RefitClientSize(window_);
 }
 
 }  // namespace byteloom

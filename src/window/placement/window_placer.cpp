@@ -45,6 +45,15 @@ void FixClientSize(QWidget& window, QSize size) {
   window.setBaseSize(size);
 }
 
+void RefitClientSize(QWidget& window) {
+  const QSize size = window.minimumSize();
+  if (size != window.maximumSize()) return;  // not a fixed size
+  // The toolkit tells the window manager a fixed size only when it changes:
+  // a pixel more, then the size itself, tells it once more at this scale.
+  FixClientSize(window, size + QSize(1, 1));
+  FixClientSize(window, size);
+}
+
 WindowPlacer::WindowPlacer(QWidget& window, QPoint wanted)
     : QObject(&window), window_(window), wanted_(wanted), placedWith_(FrameMargins(window)) {
   Place();
@@ -54,8 +63,11 @@ WindowPlacer::WindowPlacer(QWidget& window, QPoint wanted)
 bool WindowPlacer::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   if (watched == &window_ && (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show)) {
+    // Placed again once the window manager's frame is known, and no more:
+    // afterwards the window stays where its user or the window manager puts
+    // it, whatever the frame measures on another screen's scale.
     const QMargins margins = FrameMargins(window_);
-    if (margins != placedWith_) {
+    if (placedWith_.isNull() && margins != placedWith_) {
       placedWith_ = margins;
       Place();
     }

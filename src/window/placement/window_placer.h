@@ -20,9 +20,14 @@ namespace byteloom {
 // size itself makes the size exact.
 void FixClientSize(QWidget& window, QSize size);
 
+// Gives a window fixed by FixClientSize its size again on a screen of another
+// scale: the window manager holds the size in device pixels, as the toolkit
+// last told it, and the window would keep the old screen's.
+void RefitClientSize(QWidget& window);
+
 class WindowPlacer : public QObject {
  public:
-  // Places `window` at once and again whenever its frame margins change.
+  // Places `window` at once, and again when the window manager's frame arrives.
   WindowPlacer(QWidget& window, QPoint wanted);
 
  protected:
