@@ -30,7 +30,16 @@ _xvfb_ours_answers() {
 _xvfb_up_or_gone() { _xvfb_ours_answers || ! is_running "$_xvfb_pid"; }
 
 xvfb_start() {
-  local screen=${1:-1280x1024x24} window_manager=${2:-openbox} attempt
+  local screen=${1:-1280x1024x24} window_manager=${2:-openbox}
+  x_server_start Xvfb -screen 0 "$screen" || return 1
+  [[ $window_manager == none ]] || x_window_manager_start
+}
+
+# x_server_start SERVER [OPTION...]: starts the X server SERVER (Xvfb, or Xorg
+# with a configuration of its own) on a free display, with the options given
+# before the common ones; exports DISPLAY and stops the server on EXIT.
+x_server_start() {
+  local attempt
   end_owned_on_exit
   owned_scratch=$(mktemp -d)
   # -noreset: by default the server resets when its last client leaves, and a
@@ -41,23 +50,23 @@ xvfb_start() {
   # tried.
   for ((attempt = 1; attempt <= 20; attempt++)); do
     export DISPLAY=":$((200 + RANDOM % 800))"
-    Xvfb "$DISPLAY" -screen 0 "$screen" -nolisten tcp -noreset >"$owned_scratch/xvfb.log" 2>&1 &
+    "$1" "$DISPLAY" "${@:2}" -nolisten tcp -noreset >"$owned_scratch/xserver.log" 2>&1 &
     _xvfb_pid=$!
     if wait_until 200 _xvfb_up_or_gone && _xvfb_ours_answers; then
       xvfb_stop_on_exit "$_xvfb_pid"
-      break
+      return 0
     fi
     is_our_child "$_xvfb_pid" && kill "$_xvfb_pid" 2>/dev/null || true
     wait "$_xvfb_pid" 2>/dev/null || true
     _xvfb_pid=""
   done
-  if [[ -z $_xvfb_pid ]]; then
-    echo "xvfb.sh: Xvfb did not start (20 display numbers tried):" >&2
-    cat "$owned_scratch/xvfb.log" >&2
-    return 1
-  fi
-  [[ $window_manager == none ]] && return 0
+  echo "xvfb.sh: $1 did not start (20 display numbers tried):" >&2
+  cat "$owned_scratch/xserver.log" >&2
+  return 1
+}
 
+# x_window_manager_start: openbox on $DISPLAY, its id in xvfb_window_manager_pid.
+x_window_manager_start() {
   openbox --sm-disable >"$owned_scratch/openbox.log" 2>&1 &
   xvfb_window_manager_pid=$!
   xvfb_stop_on_exit "$xvfb_window_manager_pid"
