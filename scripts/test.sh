@@ -72,7 +72,8 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # the X server. The next steps' work uses that idle time beside them, at a low
 # priority, so that the tests' own timing stays close to an idle machine's:
 # the sanitizer build compiles beside the plain tests; the fuzzers run, and the
-# Debian package is packed and its checks run, beside the sanitizer tests; the
+# Debian package is packed, checked, installed and tried, beside the sanitizer
+# tests (they run the build's programs, never the installed one); the
 # other Debian release's part runs beside it all. Their output follows once
 # the tests are done.
 
@@ -125,15 +126,15 @@ finish_beside sanitizer_build "sanitizer build"
 
 beside fuzzing bash scripts/fuzz.sh build-fuzz
 beside packing bash -c 'deb=$(bash scripts/package.sh --pack-only build-test) &&
-  echo "$deb" >"$0" && bash tests/package/broken_package_test.sh "$deb"' "$beside_logs/deb"
-echo "== sanitizer tests (the fuzzers run and the Debian package is packed beside them)"
+  bash tests/package/broken_package_test.sh "$deb" &&
+  bash tests/package/installed_package_test.sh "$deb" build-test/tests/desktop/layout_points'
+echo "== sanitizer tests (the fuzzers run, and the Debian package is packed, checked, installed and tried beside them)"
 # The tests of what the toolkit and the desktop make of the window run in the
 # plain builds only (tests/desktop/CMakeLists.txt says why).
 run_tests build-asan -LE '^toolkit-side$'
 took "sanitizer tests"
 finish_beside fuzzing "fuzzing"
 finish_beside packing "Debian package"
-bash tests/package/installed_package_test.sh "$(cat "$beside_logs/deb")" build-test/tests/desktop/layout_points
 took "Debian package"
 if [[ -n $other_release ]]; then
   finish_beside other_release "the other Debian release"
