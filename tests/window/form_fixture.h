@@ -1,12 +1,14 @@
-// Shared pieces of the window tests: the test program's start-up with the
-// real application object, and a freshly built, shown and active window.
+// Shared pieces of the window tests: a freshly built, shown and active window,
+// and the way each test class joins the window tests' program.
 #pragma once
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QImage>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPalette>
@@ -15,21 +17,13 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
-#include "form/application.h"
 #include "layout/form_layout.h"
 #include "form/main_form.h"
-
-// Runs a Qt Test class under byteloom::Application, so that errors escaping a
-// handler take the program's own path.
-#define BYTELOOM_GUI_TEST_MAIN(TestClass)              \
-  int main(int argc, char** argv) {                    \
-    byteloom::Application application(argc, argv);     \
-    TestClass test;                                    \
-    return QTest::qExec(&test, argc, argv);            \
-  }
+#include "gui_test_registry.h"
 
 namespace byteloom::testing {
 
@@ -102,6 +96,29 @@ inline const layout::Component& ComponentNamed(std::string_view name) {
   const layout::Component* component = layout::FindComponent(name);
   if (component == nullptr) qFatal("no component %s in the layout", std::string(name).c_str());
   return *component;
+}
+
+// A point on a cell: on the strip above its field.
+inline QPoint CellPoint(const QString& cell) {
+  const auto& rect = ComponentNamed(cell.toStdString()).rect;
+  return {rect.left + rect.width / 2, rect.top + 4};
+}
+
+inline QAccessibleInterface* InterfaceOf(QObject* object) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
+  if (accessible == nullptr) qFatal("no accessible interface for %s", qPrintable(object->objectName()));
+  return accessible;
+}
+
+// What a widget draws, one 32-bit pixel a device pixel.
+inline QImage Grab(QWidget& widget) { return widget.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+// The device pixels that a logical rectangle covers whole.
+inline QRect CoveredPixels(const QRect& rect, qreal ratio) {
+  return QRect(QPoint(static_cast<int>(std::ceil(rect.left() * ratio)),
+                      static_cast<int>(std::ceil(rect.top() * ratio))),
+               QPoint(static_cast<int>(std::floor((rect.right() + 1) * ratio)) - 1,
+                      static_cast<int>(std::floor((rect.bottom() + 1) * ratio)) - 1));
 }
 
 }  // namespace byteloom::testing

@@ -19,16 +19,12 @@
 using byteloom::LineField;
 using byteloom::testing::ComponentNamed;
 using byteloom::testing::FormFixture;
+using byteloom::testing::InterfaceOf;
+using byteloom::testing::CellPoint;
 
 namespace {
 
 enum class Mouse { Click, DoubleClick };
-
-QAccessibleInterface* InterfaceOf(QObject* object) {
-  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
-  if (accessible == nullptr) qFatal("no accessible interface for %s", qPrintable(object->objectName()));
-  return accessible;
-}
 
 QString NameOf(QObject* object) { return InterfaceOf(object)->text(QAccessible::Name); }
 
@@ -38,11 +34,6 @@ QStringList ActionsOf(QObject* object) {
 }
 
 void Act(QObject* object, const QString& action) { InterfaceOf(object)->actionInterface()->doAction(action); }
-
-QPoint CellPoint(const QString& cell) {
-  const auto& rect = ComponentNamed(cell.toStdString()).rect;
-  return {rect.left + rect.width / 2, rect.top + 4};  // on the strip above its field
-}
 
 // Where the focus and a field's selection stand.
 struct FieldState {
@@ -268,5 +259,5 @@ void TestAccessibility::nothingNewTakesTheFocus() {
   }
 }
 
-BYTELOOM_GUI_TEST_MAIN(TestAccessibility)
+BYTELOOM_GUI_TEST(TestAccessibility)
 #include "tst_accessibility.moc"

@@ -333,5 +333,5 @@ void TestCells::commitTellsTheCellsTheirBytes() {
   QCOMPARE(label->toolTip().count(QStringLiteral("Digits")), 1);
 }
 
-BYTELOOM_GUI_TEST_MAIN(TestCells)
+BYTELOOM_GUI_TEST(TestCells)
 #include "tst_cells.moc"

@@ -7,6 +7,7 @@
 
 #include <utility>
 
+#include "gui_test_registry.h"
 #include "widgets/field_clipboard.h"
 
 namespace {
@@ -76,5 +77,5 @@ void TestClipboardText::asksOnceForTheListAndOnceForAFormat() {
   QCOMPARE(data.dataRequests, asked);
 }
 
-QTEST_GUILESS_MAIN(TestClipboardText)
+BYTELOOM_GUI_TEST(TestClipboardText)
 #include "tst_clipboard_text.moc"

@@ -23,7 +23,7 @@ Q_DECLARE_METATYPE(FontRole)
 namespace {
 
 // A glyph as ink coverage, 0 (ground) to 1 (text colour), per device pixel.
-struct Ink {
+struct InkCoverage {
   int width = 0;
   int height = 0;
   std::vector<double> coverage;
@@ -35,7 +35,7 @@ struct Ink {
 
 // `character` drawn black on white in `font` on a screen of `ratio`, with
 // room of an em around it.
-Ink Drawn(QChar character, const QFont& font, qreal ratio) {
+InkCoverage Drawn(QChar character, const QFont& font, qreal ratio) {
   const int em = font.pixelSize();
   QImage image(QSize(3 * em, 3 * em) * ratio, QImage::Format_RGB32);
   image.setDevicePixelRatio(ratio);
@@ -46,7 +46,7 @@ Ink Drawn(QChar character, const QFont& font, qreal ratio) {
     painter.setPen(Qt::black);
     painter.drawText(QPointF(em, 2 * em), QString(character));
   }
-  Ink ink{image.width(), image.height(), {}};
+  InkCoverage ink{image.width(), image.height(), {}};
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) ink.coverage.push_back((255 - qGray(image.pixel(x, y))) / 255.0);
   }
@@ -56,7 +56,7 @@ Ink Drawn(QChar character, const QFont& font, qreal ratio) {
 // The share of the two glyphs' ink that differs with `b` moved by (dx, dy):
 // for one-colour glyphs, the pixels inked in one of them only, over those
 // inked in either.
-double DifferingShare(const Ink& a, const Ink& b, int dx, int dy) {
+double DifferingShare(const InkCoverage& a, const InkCoverage& b, int dx, int dy) {
   double differing = 0;
   double either = 0;
   for (int y = 0; y < a.height; ++y) {
@@ -73,7 +73,7 @@ double DifferingShare(const Ink& a, const Ink& b, int dx, int dy) {
 // The least differing share over every placement of one glyph on the other
 // within a third of an em: how they differ in shape, wherever each sits in
 // its advance.
-double LeastDifferingShare(const Ink& a, const Ink& b, int reach) {
+double LeastDifferingShare(const InkCoverage& a, const InkCoverage& b, int reach) {
   double least = 1;
   for (int dy = -reach; dy <= reach; ++dy) {
     for (int dx = -reach; dx <= reach; ++dx) least = std::min(least, DifferingShare(a, b, dx, dy));
@@ -83,7 +83,7 @@ double LeastDifferingShare(const Ink& a, const Ink& b, int reach) {
 
 // The glyph's closed counters: the regions of ground that ink closes in all
 // round, however faint the ink (from 15 % of the text colour on).
-int ClosedCounters(const Ink& ink) {
+int ClosedCounters(const InkCoverage& ink) {
   std::vector<bool> seen(ink.coverage.size());
   const auto isGround = [&](QPoint at) { return ink.At(at.x(), at.y()) < 0.15; };
   const auto index = [&](QPoint at) { return static_cast<std::size_t>(at.y() * ink.width + at.x()); };
@@ -174,8 +174,8 @@ void TestDistinctLetters::lettersDifferFromDigits() {
   QFETCH(QChar, digit);
   QFETCH(double, leastShare);
   const QFont font = byteloom::FontFor(role, ratio);
-  const Ink letterInk = Drawn(letter, font, ratio);
-  const Ink digitInk = Drawn(digit, font, ratio);
+  const InkCoverage letterInk = Drawn(letter, font, ratio);
+  const InkCoverage digitInk = Drawn(digit, font, ratio);
   const int reach = qRound(font.pixelSize() * ratio / 3);
   const double share = LeastDifferingShare(letterInk, digitInk, reach);
   QVERIFY2(share >= leastShare, qPrintable(QStringLiteral("%1 of the ink differs").arg(share, 0, 'f', 3)));
@@ -195,5 +195,5 @@ void TestDistinctLetters::gHasOneCounterWhereEightHasTwo() {
   QCOMPARE(ClosedCounters(Drawn(u'g', font, ratio)), 1);
 }
 
-BYTELOOM_GUI_TEST_MAIN(TestDistinctLetters)
+BYTELOOM_GUI_TEST(TestDistinctLetters)
 #include "tst_distinct_letters.moc"

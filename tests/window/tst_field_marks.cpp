@@ -286,5 +286,5 @@ void TestFieldMarks::contextMenuCutAndSelectAllDoWhatTheySay() {
   QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("BE"));
 }
 
-BYTELOOM_GUI_TEST_MAIN(TestFieldMarks)
+BYTELOOM_GUI_TEST(TestFieldMarks)
 #include "tst_field_marks.moc"

@@ -149,5 +149,5 @@ void TestFocus::dropsAreRefused() {
   }
 }
 
-BYTELOOM_GUI_TEST_MAIN(TestFocus)
+BYTELOOM_GUI_TEST(TestFocus)
 #include "tst_focus.moc"

@@ -23,10 +23,10 @@ using byteloom::kVisibleContrast;
 using byteloom::LineField;
 using byteloom::testing::FormFixture;
 using byteloom::testing::ThemePalette;
+using byteloom::testing::Grab;
+using byteloom::testing::CoveredPixels;
 
 namespace {
-
-QImage Grab(QWidget& widget) { return widget.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 // The device pixels that a logical rectangle touches.
 QRect DevicePixels(const QRect& rect, qreal ratio) {
@@ -34,14 +34,6 @@ QRect DevicePixels(const QRect& rect, qreal ratio) {
                       static_cast<int>(std::floor(rect.top() * ratio))),
                QPoint(static_cast<int>(std::ceil((rect.right() + 1) * ratio)) - 1,
                       static_cast<int>(std::ceil((rect.bottom() + 1) * ratio)) - 1));
-}
-
-// The device pixels that a logical rectangle covers whole.
-QRect CoveredPixels(const QRect& rect, qreal ratio) {
-  return QRect(QPoint(static_cast<int>(std::ceil(rect.left() * ratio)),
-                      static_cast<int>(std::ceil(rect.top() * ratio))),
-               QPoint(static_cast<int>(std::floor((rect.right() + 1) * ratio)) - 1,
-                      static_cast<int>(std::floor((rect.bottom() + 1) * ratio)) - 1));
 }
 
 // Whether the caret shows in `focused`: a pixel of `area` that differs from
@@ -212,5 +204,5 @@ void TestFocusLine::focusedFieldIsMarked() {
                           .arg(underlineBottom)));
 }
 
-BYTELOOM_GUI_TEST_MAIN(TestFocusLine)
+BYTELOOM_GUI_TEST(TestFocusLine)
 #include "tst_focus_line.moc"

@@ -1,6 +1,7 @@
 // Which character code each key press types, before any field sees it.
 #include <QTest>
 
+#include "gui_test_registry.h"
 #include "widgets/typed_key.h"
 
 using byteloom::ClassifyKey;
@@ -79,5 +80,5 @@ void TestKeyCharacter::classify() {
   QCOMPARE(typed.codes, std::u32string(expected.begin(), expected.end()));
 }
 
-QTEST_APPLESS_MAIN(TestKeyCharacter)
+BYTELOOM_GUI_TEST(TestKeyCharacter)
 #include "tst_key_character.moc"

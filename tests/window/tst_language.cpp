@@ -10,6 +10,7 @@
 #include "widgets/spoken_results.h"
 
 using byteloom::testing::FormFixture;
+using byteloom::testing::InterfaceOf;
 
 namespace {
 
@@ -17,14 +18,6 @@ enum class Language { English, Chinese };
 
 Language SystemLanguage() {
   return QLocale::system().language() == QLocale::Chinese ? Language::Chinese : Language::English;
-}
-
-QAccessibleInterface* InterfaceOf(QObject* object) {
-  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
-  if (accessible == nullptr) {
-    qFatal("no accessible interface for %s", qPrintable(object->objectName()));
-  }
-  return accessible;
 }
 
 }  // namespace
@@ -199,5 +192,5 @@ void TestLanguage::captionsStayAsTheyAre() {
   QCOMPARE(form_->windowTitle(), QStringLiteral("Byteloom"));
 }
 
-BYTELOOM_GUI_TEST_MAIN(TestLanguage)
+BYTELOOM_GUI_TEST(TestLanguage)
 #include "tst_language.moc"

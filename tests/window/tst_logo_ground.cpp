@@ -17,6 +17,7 @@ using byteloom::ContrastRatio;
 using byteloom::kReadableContrast;
 using byteloom::testing::ComponentNamed;
 using byteloom::testing::FormFixture;
+using byteloom::testing::ThemePalette;
 
 namespace {
 
@@ -30,17 +31,6 @@ const QRect kName(67, 14, 75, 18);
 // The company line lies over the logo's top rows (three of them).
 constexpr int kCoveredRows = 3;
 
-// A desktop theme's palette: the panel takes the Base colour, the window the
-// Button colour.
-QPalette ThemePalette(const QColor& panel, const QColor& window, const QColor& text) {
-  QPalette palette(window);
-  palette.setColor(QPalette::Base, panel);
-  palette.setColor(QPalette::Text, text);
-  palette.setColor(QPalette::WindowText, text);
-  palette.setColor(QPalette::ButtonText, text);
-  return palette;
-}
-
 QPalette LightPalette(const QColor& panel) {
   return ThemePalette(panel, QColor(0xef, 0xef, 0xef), Qt::black);
 }
@@ -48,7 +38,7 @@ QPalette DarkPalette(const QColor& panel, const QColor& window) {
   return ThemePalette(panel, window, QColor(0xee, 0xee, 0xec));
 }
 
-QRect Scaled(const QRect& rect, qreal ratio) {
+QRect DeviceRect(const QRect& rect, qreal ratio) {
   return QRectF(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio).toRect();
 }
 
@@ -69,7 +59,7 @@ QImage OnGround(const QString& path, const QColor& ground, qreal ratio) {
 QImage LogoAsDrawn(TfrmMain& form) {
   const qreal ratio = form.devicePixelRatioF();
   const QImage panel = form.pnlMain->grab().toImage().convertToFormat(QImage::Format_ARGB32);
-  return panel.copy(Scaled(form.imgMain->geometry(), ratio));
+  return panel.copy(DeviceRect(form.imgMain->geometry(), ratio));
 }
 
 int ChannelDifference(const QColor& a, const QColor& b) {
@@ -97,7 +87,7 @@ bool IsNearWhite(const QColor& colour) {
 // Near-white pixels of the logo's rectangle where its ground shows: outside
 // the cells, the covered rows and the spur beside them included.
 int NearWhiteGroundPixels(const QImage& logo, qreal ratio) {
-  const QRect cells = Scaled(kCells, ratio);
+  const QRect cells = DeviceRect(kCells, ratio);
   int count = 0;
   for (int y = 0; y < logo.height(); ++y) {
     for (int x = 0; x < logo.width(); ++x) {
@@ -110,7 +100,7 @@ int NearWhiteGroundPixels(const QImage& logo, qreal ratio) {
 // The drawn name's strongest contrast with the panel: that of its solid
 // strokes, which no edge blends with the ground.
 double NameContrast(const QImage& logo, const QColor& panel, qreal ratio) {
-  const QRect name = Scaled(kName, ratio);
+  const QRect name = DeviceRect(kName, ratio);
   double strongest = 1.0;
   for (int y = name.top(); y <= name.bottom(); ++y) {
     for (int x = name.left(); x <= name.right(); ++x) {
@@ -226,5 +216,5 @@ void TestLogoGround::logoFollowsPaletteChange() {
   QCOMPARE(LargestDifferenceBelowCover(drawnLight, expectedLight, ratio), 0);
 }
 
-BYTELOOM_GUI_TEST_MAIN(TestLogoGround)
+BYTELOOM_GUI_TEST(TestLogoGround)
 #include "tst_logo_ground.moc"

@@ -137,5 +137,5 @@ void TestOwnGlyphs::desktopFontNamedByAliasKeepsItsFace() {
   QCOMPARE(font.families().constLast(), kBuiltInFamily);
 }
 
-BYTELOOM_GUI_TEST_MAIN(TestOwnGlyphs)
+BYTELOOM_GUI_TEST(TestOwnGlyphs)
 #include "tst_own_glyphs.moc"

@@ -120,5 +120,5 @@ void TestPanel::realTickComesAfterTenSeconds() {
   QVERIFY(!form_->tmrMain->isActive());
 }
 
-BYTELOOM_GUI_TEST_MAIN(TestPanel)
+BYTELOOM_GUI_TEST(TestPanel)
 #include "tst_panel.moc"

@@ -146,5 +146,5 @@ void TestPictureSizes::inBetweenRatioScalesDownTheLargerPicture() {
   QCOMPARE(logo.deviceIndependentSize(), QSizeF(142, 52));
 }
 
-BYTELOOM_GUI_TEST_MAIN(TestPictureSizes)
+BYTELOOM_GUI_TEST(TestPictureSizes)
 #include "tst_picture_sizes.moc"

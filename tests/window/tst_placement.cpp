@@ -47,5 +47,5 @@ void TestPlacement::aMoveByTheUserStays() {
   QCOMPARE(form_->pos(), QPoint(10, 20));
 }
 
-BYTELOOM_GUI_TEST_MAIN(TestPlacement)
+BYTELOOM_GUI_TEST(TestPlacement)
 #include "tst_placement.moc"

@@ -430,5 +430,5 @@ void TestRandomEvents::fieldsStayConsistentUnderRandomEvents() {
   QVERIFY2(commitCount > count / 50, qPrintable(QStringLiteral("only %1 commits").arg(commitCount)));
 }
 
-BYTELOOM_GUI_TEST_MAIN(TestRandomEvents)
+BYTELOOM_GUI_TEST(TestRandomEvents)
 #include "tst_random_events.moc"

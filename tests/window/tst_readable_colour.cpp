@@ -306,5 +306,5 @@ void TestReadableColour::markedSelectionAsDrawn() {
   QApplication::setPalette(original);
 }
 
-BYTELOOM_GUI_TEST_MAIN(TestReadableColour)
+BYTELOOM_GUI_TEST(TestReadableColour)
 #include "tst_readable_colour.moc"

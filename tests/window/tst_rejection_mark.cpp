@@ -25,6 +25,7 @@ using byteloom::kVisibleContrast;
 using byteloom::LineField;
 using byteloom::testing::FormFixture;
 using byteloom::testing::ThemePalette;
+using byteloom::testing::CoveredPixels;
 
 namespace {
 
@@ -41,14 +42,6 @@ QRect TouchedPixels(const QRect& rect, qreal ratio) {
                       static_cast<int>(std::floor(rect.top() * ratio))),
                QPoint(static_cast<int>(std::ceil((rect.right() + 1) * ratio)) - 1,
                       static_cast<int>(std::ceil((rect.bottom() + 1) * ratio)) - 1));
-}
-
-// The device pixels that a logical rectangle covers whole.
-QRect CoveredPixels(const QRect& rect, qreal ratio) {
-  return QRect(QPoint(static_cast<int>(std::ceil(rect.left() * ratio)),
-                      static_cast<int>(std::ceil(rect.top() * ratio))),
-               QPoint(static_cast<int>(std::floor((rect.right() + 1) * ratio)) - 1,
-                      static_cast<int>(std::floor((rect.bottom() + 1) * ratio)) - 1));
 }
 
 // The grey levels that stand out from the ground as a line must
@@ -100,12 +93,12 @@ int LowestRowIn(const QImage& image, const QRect& area, const QColor& colour) {
 }
 
 // The rows and columns of `area` that hold ink.
-struct Ink {
+struct InkBox {
   int top = 0, bottom = -1, left = 0, right = -1;
   bool Empty() const { return bottom < top; }
 };
-Ink InkIn(const QImage& grey, const QRect& area, const InkLevels& ink_levels) {
-  Ink ink{area.bottom() + 1, area.top() - 1, area.right() + 1, area.left() - 1};
+InkBox InkIn(const QImage& grey, const QRect& area, const InkLevels& ink_levels) {
+  InkBox ink{area.bottom() + 1, area.top() - 1, area.right() + 1, area.left() - 1};
   for (int y = area.top(); y <= area.bottom(); ++y) {
     for (int x = area.left(); x <= area.right(); ++x) {
       if (!ink_levels.At(grey, x, y)) continue;
@@ -240,7 +233,7 @@ void TestRejectionMark::rejectionReadsWithoutColour() {
   const QRect aboveFocusLine(fieldPixels.topLeft(),
                              QPoint(fieldPixels.right(), focusLine.top() - 1));
   const InkLevels ink(before.constScanLine(aboveFocusLine.bottom())[aboveFocusLine.right()]);
-  const Ink textInk = InkIn(before, aboveFocusLine, ink);
+  const InkBox textInk = InkIn(before, aboveFocusLine, ink);
   QVERIFY2(!textInk.Empty(), "the text shows");
   // Where the selection that Enter leaves reaches down to.
   target.setFocus(Qt::MouseFocusReason);
@@ -309,11 +302,11 @@ void TestRejectionMark::rejectionReadsWithoutColour() {
   }
   QVERIFY(!target.IsMarkedRejected());
   FocusElsewhere(target);
-  const Ink left = InkIn(GreyShot(*form_), band, ink);
+  const InkBox left = InkIn(GreyShot(*form_), band, ink);
   QVERIFY2(left.Empty(), qPrintable(QStringLiteral("ink left under the text at (%1, %2)")
                                         .arg(left.left - fieldPixels.left())
                                         .arg(left.top - fieldPixels.top())));
 }
 
-BYTELOOM_GUI_TEST_MAIN(TestRejectionMark)
+BYTELOOM_GUI_TEST(TestRejectionMark)
 #include "tst_rejection_mark.moc"

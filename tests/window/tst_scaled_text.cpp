@@ -25,10 +25,9 @@ using byteloom::FromUtf8;
 using byteloom::testing::ComponentNamed;
 using byteloom::testing::DesktopFamiliesWithBuiltIn;
 using byteloom::testing::FormFixture;
+using byteloom::testing::Grab;
 
 namespace {
-
-QImage Grab(QWidget& widget) { return widget.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 // The commonest colour of a region: its background.
 QRgb Background(const QImage& image, const QRect& region) {
@@ -238,5 +237,5 @@ void TestScaledText::lookFollowsTheWindowToAnotherScreen() {
   QTRY_VERIFY2(lookMatchesTheWindow(), qPrintable(look()));
 }
 
-BYTELOOM_GUI_TEST_MAIN(TestScaledText)
+BYTELOOM_GUI_TEST(TestScaledText)
 #include "tst_scaled_text.moc"

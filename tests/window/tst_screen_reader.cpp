@@ -24,28 +24,8 @@
 using byteloom::LineField;
 using byteloom::testing::ComponentNamed;
 using byteloom::testing::FormFixture;
-
-namespace {
-
-QAccessibleInterface* InterfaceOf(QObject* object) {
-  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
-  if (accessible == nullptr) {
-    qFatal("no accessible interface for %s", qPrintable(object->objectName()));
-  }
-  return accessible;
-}
-
-struct ToldEvent {
-  QObject* object;
-  QAccessible::Event type;
-};
-
-QPoint CellPoint(const QString& cell) {
-  const auto& rect = ComponentNamed(cell.toStdString()).rect;
-  return {rect.left + rect.width / 2, rect.top + 4};
-}
-
-}  // namespace
+using byteloom::testing::InterfaceOf;
+using byteloom::testing::CellPoint;
 
 class TestScreenReader : public QObject {
   Q_OBJECT
@@ -88,6 +68,11 @@ class TestScreenReader : public QObject {
   void shownStateIsTheBridgesSignal();
 
  private:
+  struct ToldEvent {
+    QObject* object;
+    QAccessible::Event type;
+  };
+
   LineField* field(const QString& name) const { return form_->findChild<LineField*>(name); }
   std::vector<ToldEvent> toldAbout(QObject* object) const;
 
@@ -112,7 +97,7 @@ void TestScreenReader::cleanup() {
   form_.Close();
 }
 
-std::vector<ToldEvent> TestScreenReader::toldAbout(QObject* object) const {
+std::vector<TestScreenReader::ToldEvent> TestScreenReader::toldAbout(QObject* object) const {
   std::vector<ToldEvent> events;
   for (const ToldEvent& event : told_) {
     if (event.object == object) events.push_back(event);
@@ -676,5 +661,5 @@ void TestScreenReader::shownStateIsTheBridgesSignal() {
   QCOMPARE(arguments[1].toInt(), 1);
 }
 
-BYTELOOM_GUI_TEST_MAIN(TestScreenReader)
+BYTELOOM_GUI_TEST(TestScreenReader)
 #include "tst_screen_reader.moc"

@@ -222,5 +222,5 @@ QStringList TestSpokenDigits::CellDescriptions(std::int64_t value) const {
   return texts;
 }
 
-BYTELOOM_GUI_TEST_MAIN(TestSpokenDigits)
+BYTELOOM_GUI_TEST(TestSpokenDigits)
 #include "tst_spoken_digits.moc"

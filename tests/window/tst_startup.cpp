@@ -211,5 +211,5 @@ void TestStartup::errorInHandlerIsShownAndProgramGoesOn() {
   QCOMPARE(form_->edtHex->text(), QStringLiteral("00000000000000FF"));
 }
 
-BYTELOOM_GUI_TEST_MAIN(TestStartup)
+BYTELOOM_GUI_TEST(TestStartup)
 #include "tst_startup.moc"

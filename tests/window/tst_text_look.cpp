@@ -19,6 +19,7 @@
 
 using byteloom::FromUtf8;
 using byteloom::testing::FormFixture;
+using byteloom::testing::Grab;
 
 namespace {
 
@@ -64,8 +65,6 @@ Ink InkIn(const QImage& image, const QRect& region) {
   }
   return ink;
 }
-
-QImage Grab(QWidget& widget) { return widget.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 // Every character the window writes in its Song face: the layout's captions,
 // the panel button's later captions, and all printable ASCII a field may hold.
@@ -318,5 +317,5 @@ void TestTextLook::underlineRuns() {
   QCOMPARE(drawn, line);
 }
 
-BYTELOOM_GUI_TEST_MAIN(TestTextLook)
+BYTELOOM_GUI_TEST(TestTextLook)
 #include "tst_text_look.moc"

@@ -145,5 +145,5 @@ void TestTooltips::tooltipReadsInLines() {
   QCOMPARE(InkBands(shot, ground), lines.size());
 }
 
-BYTELOOM_GUI_TEST_MAIN(TestTooltips)
+BYTELOOM_GUI_TEST(TestTooltips)
 #include "tst_tooltips.moc"

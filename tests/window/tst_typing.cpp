@@ -298,5 +298,5 @@ void TestTyping::inputMethodTextGoesThroughKeyRule() {
   QCOMPARE(form_->lblDirIcon->Caption(), QStringLiteral("5"));
 }
 
-BYTELOOM_GUI_TEST_MAIN(TestTyping)
+BYTELOOM_GUI_TEST(TestTyping)
 #include "tst_typing.moc"

@@ -1,2 +1,0 @@
-// Empty on purpose: the target it belongs to exists to compile the toolkit's
-// headers that every window test shares (see CMakeLists.txt).
