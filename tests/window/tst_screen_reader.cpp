@@ -45,9 +45,7 @@ class TestScreenReader : public QObject {
   void commitIsAnnouncedOnce_data();
   void commitIsAnnouncedOnce();
   void sameResultIsAnnouncedEachTime();
-#if !BYTELOOM_ANNOUNCEMENT_EVENTS
   void announcementIsADescriptionChangeWithTheText();
-#endif
   void keysDoWhatTheMouseDoes_data();
   void keysDoWhatTheMouseDoes();
   void copyKeysCopy_data();
@@ -303,8 +301,10 @@ void TestScreenReader::sameResultIsAnnouncedEachTime() {
   for (const byteloom::Announcement& said : announced_) QCOMPARE(said.message, heard);
 }
 
-#if !BYTELOOM_ANNOUNCEMENT_EVENTS
 void TestScreenReader::announcementIsADescriptionChangeWithTheText() {
+#if BYTELOOM_ANNOUNCEMENT_EVENTS
+  QSKIP("This toolkit sends results as announcement events");
+#else
   const QString heard = QStringLiteral("decimal 255, big-endian 00000000000000FF");
   QAccessibleInterface* accessible = InterfaceOf(form_->edtHexLittleEndian);
   const QDBusMessage message = byteloom::DescriptionChangeSignal(*accessible, heard);
@@ -319,8 +319,8 @@ void TestScreenReader::announcementIsADescriptionChangeWithTheText() {
   QCOMPARE(message.arguments().at(0).toString(), QStringLiteral("accessible-description"));
   QCOMPARE(message.arguments().at(4).metaType(), QMetaType::fromType<QVariantMap>());
   QCOMPARE(message.arguments().at(3).value<QDBusVariant>().variant().toString(), heard);
-}
 #endif
+}
 
 void TestScreenReader::keysDoWhatTheMouseDoes_data() {
   QTest::addColumn<QString>("field");
