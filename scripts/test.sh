@@ -29,20 +29,14 @@ if $other_release_too && [[ $(id -u) -ne 0 ]]; then
 fi
 # The other release's root is made, and its tests run, beside all the rest
 # and from the start, while this machine's packages are still being
-# installed: debootstrap and apt mostly wait on the mirror. It is the longest
-# chain of steps (a root, its packages, a build, its tests), so it runs at
-# this part's own priority: at a low one it ended alone, minutes after the rest.
+# installed: debootstrap and apt mostly wait on the mirror.
 source scripts/lib/processes.sh
 trap stop_groups EXIT
 beside_logs=$(mktemp -d)
 # beside NAME COMMAND...: starts COMMAND at a low priority, its output kept in NAME.
 beside() {
-  beside_at_niceness 10 "$@"
-}
-# beside_at_niceness NICENESS NAME COMMAND...: the same at the priority NICENESS.
-beside_at_niceness() {
-  local -n started=$2
-  start_group started nice -n "$1" "${@:3}" >"$beside_logs/$2.log" 2>&1
+  local -n started=$1
+  start_group started nice -n 10 "${@:2}" >"$beside_logs/$1.log" 2>&1
 }
 # finish_beside NAME TITLE: waits for NAME and shows its output; fails the run when it failed.
 finish_beside() {
@@ -56,7 +50,7 @@ finish_beside() {
 other_release=""
 if $other_release_too; then
   bash scripts/install-deps.sh release-root
-  beside_at_niceness 0 other_release bash scripts/test-other-release.sh
+  beside other_release bash scripts/test-other-release.sh
 fi
 if $plain_only; then
   bash scripts/install-deps.sh plain-test
@@ -79,9 +73,9 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # priority, so that the tests' own timing stays close to an idle machine's:
 # the sanitizer build compiles beside the plain tests; the fuzzers run, and the
 # Debian package is packed, checked, installed and tried, beside the sanitizer
-# tests (beside the plain ones in the plain part alone); the other Debian
-# release's part runs beside it all. Their output follows once the tests are
-# done.
+# tests (they run the build's programs, never the installed one); the
+# other Debian release's part runs beside it all. Their output follows once
+# the tests are done.
 
 # Line tables are debug information enough for the tests' stack traces, and
 # compile in a fifth less time than full debug information; the sanitizer
@@ -106,23 +100,19 @@ run_tests() {
     --resource-spec-file "$root/tests/ctest_resources.json" "${@:2}"
 }
 
-# package_checks: packs the plain build and checks the package, installed and
-# not; started beside the tests, which run the build's programs, never the
-# installed one.
+# package_checks: packs the plain build and checks the package, installed and not.
 package_checks() {
   local deb
   deb=$(bash scripts/package.sh --pack-only build-test)
   bash tests/package/broken_package_test.sh "$deb"
   bash tests/package/installed_package_test.sh "$deb" build-test/tests/desktop/layout_points
 }
-export -f package_checks
 
 if $plain_only; then
-  beside packing bash -ec package_checks
-  echo "== plain tests (the Debian package is packed, checked, installed and tried beside them)"
+  echo "== plain tests"
   run_tests build-test
   took "plain tests"
-  finish_beside packing "Debian package"
+  package_checks
   took "Debian package"
   exit 0
 fi
@@ -135,7 +125,9 @@ took "plain tests"
 finish_beside sanitizer_build "sanitizer build"
 
 beside fuzzing bash scripts/fuzz.sh build-fuzz
-beside packing bash -ec package_checks
+beside packing bash -c 'deb=$(bash scripts/package.sh --pack-only build-test) &&
+  bash tests/package/broken_package_test.sh "$deb" &&
+  bash tests/package/installed_package_test.sh "$deb" build-test/tests/desktop/layout_points'
 echo "== sanitizer tests (the fuzzers run, and the Debian package is packed, checked, installed and tried beside them)"
 # The tests of what the toolkit and the desktop make of the window run in the
 # plain builds only (tests/desktop/CMakeLists.txt says why).
