@@ -8,8 +8,8 @@
 #include <QContextMenuEvent>
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QImage>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMenu>
 #include <QPalette>
 #include <QPoint>

@@ -1,7 +1,7 @@
 // The window tests live in one program: each file adds its Qt Test class under
 // the file's own name, and the program runs the class its first argument names
-// (`window_tests tst_cells -v2`). One program links and is prepared for the
-// meta-object compiler once, where two dozen took a minute of each build.
+// (`window_tests tst_cells -v2`). One program links once and parses the
+// toolkit's headers once a batch, where two dozen took a minute of each build.
 #pragma once
 
 #include <QObject>

@@ -38,6 +38,7 @@ QPalette DarkPalette(const QColor& panel, const QColor& window) {
   return ThemePalette(panel, window, QColor(0xee, 0xee, 0xec));
 }
 
+// A logical rectangle in device pixels, its corner and size rounded.
 QRect DeviceRect(const QRect& rect, qreal ratio) {
   return QRectF(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio).toRect();
 }
