@@ -83,25 +83,32 @@ has_ended() {
   ! is_running "$1"
 }
 
-# stop_groups: ends every group started, politely first, then for good.
+# stop_groups [PID...]: ends the given groups, or every group started when
+# none is given, politely first, then for good.
 stop_groups() {
-  local pid="" tries
-  for pid in "${started_groups[@]}"; do
+  local pid="" tries kept
+  local -a stopping=("$@")
+  ((${#stopping[@]} > 0)) || stopping=("${started_groups[@]}")
+  for pid in "${stopping[@]}"; do
     is_our_child "$pid" && kill -TERM -- "-$pid" 2>/dev/null || true
   done
   for ((tries = 0; tries < 30; tries++)); do
-    for pid in "${started_groups[@]}"; do
+    for pid in "${stopping[@]}"; do
       is_running "$pid" && break
       pid=""
     done
     [[ -z $pid ]] && break
     pause 0.1
   done
-  for pid in "${started_groups[@]}"; do
+  for pid in "${stopping[@]}"; do
     is_our_child "$pid" && kill -KILL -- "-$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
   done
-  started_groups=()
+  local -a remaining=()
+  for kept in "${started_groups[@]}"; do
+    [[ " ${stopping[*]} " == *" $kept "* ]] || remaining+=("$kept")
+  done
+  started_groups=("${remaining[@]}")
 }
 
 # peak_kb PID: the process's peak resident memory so far (VmHWM), in kB.

@@ -29,6 +29,8 @@ source "$here/checks/cells.sh"
 # loops share its two cores; past this the script stops itself and still
 # cleans up (ctest's own timeout, set above this, would kill it without cleanup).
 readonly overall_limit_s=420
+# Starts of the program, at most, for first steps done before the fold.
+readonly start_attempts=3
 
 require_tools Xvfb openbox xdotool xclip xwininfo xprop import setsid
 
@@ -46,6 +48,7 @@ finish() {
   local status=$?
   trap - ERR
   set +e
+  report_release
   stop_groups
   xvfb_stop
   if [[ $day_over != yes ]]; then
@@ -72,14 +75,41 @@ trap 'exit 130' INT
 start_group watchdog_pid bash -c "sleep $overall_limit_s; kill -TERM $$" </dev/null >/dev/null 2>&1
 load_layout "$layout_tool"
 
-started_ms=$(date +%s%3N)
-start_program_window
-read_client_geometry
-start_group watcher_pid bash "$here/lib/fold_watch.sh" "$window" "$client_height" \
-  "$started_ms" "$scratch/folded_after_ms" </dev/null
+# start_the_day: starts the program and its fold watcher, and makes the
+# checks of the window as it starts, the click on the hidden panel button
+# among them.
+start_the_day() {
+  rm -f "$scratch/folded_after_ms"
+  started_ms=$(date +%s%3N)
+  start_program_window
+  read_client_geometry
+  start_group watcher_pid bash "$here/lib/fold_watch.sh" "$window" "$client_height" \
+    "$started_ms" "$scratch/folded_after_ms" </dev/null
+  check_window_at_start
+  check_first_number
+}
 
-check_window_at_start
-check_first_number
+# Those checks tell what they should only if the program handled them before
+# its fold, which comes ten seconds after launch at the earliest. On a machine
+# so busy that they took longer, the program is started again, and only the
+# attempt that kept to the time is reported.
+for ((attempt = 1; ; attempt++)); do
+  report_hold
+  start_the_day
+  if ((first_steps_handled_ms < layout_fold_delay_ms)); then
+    report_release
+    break
+  fi
+  if ((attempt == start_attempts)); then
+    report_release
+    fail "start: the first steps handled before the fold" \
+      "they took $first_steps_handled_ms ms on attempt $attempt of $start_attempts"
+    break
+  fi
+  report_drop
+  echo "# attempt $attempt: the first steps took $first_steps_handled_ms ms; starting the program again"
+  stop_groups "$program_pid" "$watcher_pid"
+done
 check_cells_after_255
 check_indicator
 check_commits

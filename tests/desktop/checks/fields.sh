@@ -3,10 +3,13 @@
 # Tab order and the key filters. Field texts are read back by copying.
 
 # Right after start the focus is in edtDec, so typing goes there at once.
+# Sets first_steps_handled_ms to when this first copy showed that the program
+# had handled everything before it (milliseconds after start).
 check_first_number() {
   type_text 255
   press Return
   copy_with press ctrl+Insert
+  first_steps_handled_ms=$(($(date +%s%3N) - started_ms))
   expect_equal "first number: focus in edtDec at start, '255' Enter leaves it all selected" \
     255 "$copied"
   read_field edtHex

@@ -75,9 +75,13 @@ check_indicator() {
 }
 
 # Sets first_height_change_ms to when the fold watcher first saw the client
-# height change (milliseconds after start), or to "none".
+# height change (milliseconds after start), or to "none", and
+# first_changed_height to the height it saw then.
 read_first_height_change() {
-  first_height_change_ms=$(cat "$scratch/folded_after_ms" 2>/dev/null || echo none)
+  first_height_change_ms=none first_changed_height=none
+  [[ -s $scratch/folded_after_ms ]] &&
+    read -r first_height_change_ms first_changed_height <"$scratch/folded_after_ms"
+  return 0
 }
 
 first_height_change_known() {
@@ -85,9 +89,9 @@ first_height_change_known() {
   [[ $first_height_change_ms != none ]]
 }
 
-# Needs the click on the hidden panel button handled. On a busy machine the
-# timer's fold may already have come; then the height's first change must be
-# the fold's, not the click's.
+# Needs the click on the hidden panel button handled before the fold could
+# come. On a busy machine the fold may have come since; then the height's
+# first change must be the fold's, not the click's.
 check_hidden_panel_button_did_nothing() {
   local name="panel button: a click on its place before the fold does nothing"
   read_client_geometry
@@ -95,10 +99,11 @@ check_hidden_panel_button_did_nothing() {
     pass "$name"
   elif ! wait_until 100 first_height_change_known; then
     fail "$name" "height $client_height, and the fold watcher saw no change within 5 s"
-  elif ((first_height_change_ms >= layout_fold_delay_ms)); then
+  elif [[ $first_changed_height == "$layout_folded_height" ]] &&
+    ((first_height_change_ms >= layout_fold_delay_ms)); then
     pass "$name (the timer has folded the panel since, $first_height_change_ms ms after start)"
   else
-    fail "$name" "the client height changed $first_height_change_ms ms after start, before the fold"
+    fail "$name" "the client height became $first_changed_height $first_height_change_ms ms after start"
   fi
 }
 

@@ -4,15 +4,50 @@
 
 report_passed=0
 report_failed=0
+_report_holding=no
+_report_held=()
+
+_report_line() {
+  if [[ $_report_holding == yes ]]; then
+    _report_held+=("$1")
+    return
+  fi
+  if [[ $1 == ok* ]]; then
+    report_passed=$((report_passed + 1))
+  else
+    report_failed=$((report_failed + 1))
+  fi
+  echo "$1"
+}
 
 pass() {
-  report_passed=$((report_passed + 1))
-  echo "ok - $1"
+  _report_line "ok - $1"
 }
 
 fail() {
-  report_failed=$((report_failed + 1))
-  echo "FAIL - $1: $2"
+  _report_line "FAIL - $1: $2"
+}
+
+# report_hold: keeps the next checks' lines back, uncounted, for checks made
+# on an attempt that may have to be made again. report_release prints and
+# counts them; report_drop forgets them.
+report_hold() {
+  _report_held=()
+  _report_holding=yes
+}
+
+report_release() {
+  local line
+  _report_holding=no
+  for line in "${_report_held[@]}"; do
+    _report_line "$line"
+  done
+  _report_held=()
+}
+
+report_drop() {
+  _report_held=()
+  _report_holding=no
 }
 
 # expect_equal NAME EXPECTED ACTUAL
