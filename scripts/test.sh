@@ -33,10 +33,13 @@ fi
 source scripts/lib/processes.sh
 trap stop_groups EXIT
 beside_logs=$(mktemp -d)
-# beside NAME COMMAND...: starts COMMAND at a low priority, its output kept in NAME.
+# beside NAME COMMAND...: starts COMMAND in a session of its own, its output
+# kept in NAME. Debian's kernel schedules each session as one group
+# (sched_autogroup): the parts share the cores evenly, however many processes
+# each runs, and a niceness would only order the processes within a part.
 beside() {
   local -n started=$1
-  start_group started nice -n 10 "${@:2}" >"$beside_logs/$1.log" 2>&1
+  start_group started "${@:2}" >"$beside_logs/$1.log" 2>&1
 }
 # finish_beside NAME TITLE: waits for NAME and shows its output; fails the run when it failed.
 finish_beside() {
@@ -69,13 +72,12 @@ export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 # The window and desktop tests spend most of their time waiting on timers and
-# the X server. The next steps' work uses that idle time beside them, at a low
-# priority, so that the tests' own timing stays close to an idle machine's:
-# the sanitizer build compiles beside the plain tests; the fuzzers run, and the
+# the X server. The next steps' work uses that idle time beside them: the
+# sanitizer build compiles beside the plain tests; the fuzzers run, and the
 # Debian package is packed, checked, installed and tried, beside the sanitizer
-# tests (they run the build's programs, never the installed one); the
-# other Debian release's part runs beside it all. Their output follows once
-# the tests are done.
+# tests (they run the build's programs, never the installed one); the other
+# Debian release's part runs beside it all. Their output follows once the
+# tests are done.
 
 # Line tables are debug information enough for the tests' stack traces, and
 # compile in a fifth less time than full debug information; the sanitizer
