@@ -96,6 +96,7 @@ start_the_day() {
 for ((attempt = 1; ; attempt++)); do
   report_hold
   start_the_day
+  echo "# attempt $attempt: the first steps were handled $first_steps_handled_ms ms after launch"
   if ((first_steps_handled_ms < layout_fold_delay_ms)); then
     report_release
     break
@@ -107,7 +108,7 @@ for ((attempt = 1; ; attempt++)); do
     break
   fi
   report_drop
-  echo "# attempt $attempt: the first steps took $first_steps_handled_ms ms; starting the program again"
+  echo "# the fold may have come first: starting the program again"
   stop_groups "$program_pid" "$watcher_pid"
 done
 check_cells_after_255
