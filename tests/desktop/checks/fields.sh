@@ -152,7 +152,9 @@ check_invisible_pastes() {
     click edtDec
     # The whole text, whatever a click that came soon after the last one selected.
     press End shift+Home BackSpace
-    serve_clipboard "$(printf '%b' "$pasted")"$'\n'
+    # Bash writes a \u escape as its character only in a UTF-8 locale, and the
+    # test's own may be C.
+    serve_clipboard "$(LC_ALL=C.UTF-8 printf '%b' "$pasted")"$'\n'
     press shift+Insert
     click edtDec
     copy_with press ctrl+Insert
