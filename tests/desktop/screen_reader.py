@@ -106,7 +106,7 @@ class Speech:
         self.wait_idle()
         self.mark = len(self.all())
         action()
-        wait_until(seconds, lambda: all(text in self.since_mark() for text in expected))
+        wait_until(seconds, lambda: all(heard(text, self.since_mark()) for text in expected))
         said = self._quiet()
         self.mark += len(said)
         return said
@@ -126,6 +126,11 @@ class Speech:
                 break
             time.sleep(0.05)
         return self.since_mark()
+
+
+def heard(text, said):
+    """Whether Orca said text (a whole utterance, or a test for one)."""
+    return any(text(item) for item in said) if callable(text) else text in said
 
 
 def keys(*names):
@@ -301,9 +306,10 @@ def check_rejection(tree, speech):
     said = speech.step(keys("KP_Enter"), ["171 selected."])
     expect_heard("where am I", said, ["Decimal text.", "171 selected."])
     # The menu opens on its first item that can be chosen: Cut, as 171 is selected.
-    said = speech.step(keys("Menu"), [])
-    check("the Menu key: the menu's opening is heard",
-          any(text.startswith("Cut") for text in said), f"Orca said {said}")
+    def opening(text):
+        return text.startswith("Cut")
+    said = speech.step(keys("Menu"), [opening])
+    check("the Menu key: the menu's opening is heard", heard(opening, said), f"Orca said {said}")
     said = speech.step(keys("p"), ["00000000000000ab."])
     expect_once("the paste", said, "00000000000000ab")
     decimal = tree.named(FIELD_NAMES[0], pyatspi.ROLE_TEXT)
@@ -329,12 +335,16 @@ def check_rejection(tree, speech):
 
 def reviewed_lines(speech, above):
     """What Orca's flat review reads of the window's last line and the given
-    number of lines above it; flat review is left again afterwards."""
-    lines = speech.step(keys("Insert+KP_Page_Up"), [])
+    number of lines above it; flat review is left again afterwards. Orca reads
+    each line before it says that it leaves, however far a busy machine puts
+    it behind the keys, so all it said up to then counts."""
+    speech.wait_idle()
+    start = len(speech.all())
+    speech.step(keys("Insert+KP_Page_Up"), [])
     for _ in range(above):
-        lines += speech.step(keys("KP_Home"), [])
+        speech.step(keys("KP_Home"), [])
     speech.step(keys("KP_Subtract"), ["Leaving flat review."])
-    return lines
+    return speech.all()[start:]
 
 
 def check_panel(tree, speech):
