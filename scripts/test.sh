@@ -127,9 +127,8 @@ took "plain tests"
 finish_beside sanitizer_build "sanitizer build"
 
 beside fuzzing bash scripts/fuzz.sh build-fuzz
-beside packing bash -c 'deb=$(bash scripts/package.sh --pack-only build-test) &&
-  bash tests/package/broken_package_test.sh "$deb" &&
-  bash tests/package/installed_package_test.sh "$deb" build-test/tests/desktop/layout_points'
+export -f package_checks
+beside packing bash -ec package_checks
 echo "== sanitizer tests (the fuzzers run, and the Debian package is packed, checked, installed and tried beside them)"
 # The tests of what the toolkit and the desktop make of the window run in the
 # plain builds only (tests/desktop/CMakeLists.txt says why).
