@@ -27,7 +27,7 @@ Start Byteloom from a desktop session, or under Xvfb.
 </translation>
     </message>
     <message>
-        <location filename="../../src/program/print_command.h" line="46"/>
+        <location filename="../../src/program/print/print_command.h" line="46"/>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>多余的参数“%1”</translation>
     </message>
@@ -104,112 +104,112 @@ in any field:
         <translation>无法读取标准输入：%1</translation>
     </message>
     <message>
-        <location filename="../../src/program/print_command.h" line="40"/>
+        <location filename="../../src/program/print/print_command.h" line="40"/>
         <source>Unknown option &apos;%1&apos;.</source>
         <translation>未知选项“%1”。</translation>
     </message>
     <message>
-        <location filename="../../src/program/print_command.h" line="42"/>
+        <location filename="../../src/program/print/print_command.h" line="42"/>
         <source>Missing value after &apos;%1&apos;.</source>
         <translation>“%1”之后缺少值。</translation>
     </message>
     <message>
-        <location filename="../../src/program/print_command.h" line="44"/>
+        <location filename="../../src/program/print/print_command.h" line="44"/>
         <source>Unexpected value after &apos;%1&apos;.</source>
         <translation>“%1”之后不应有值。</translation>
     </message>
     <message>
-        <location filename="../../src/program/print_command.h" line="49"/>
+        <location filename="../../src/program/print/print_command.h" line="49"/>
         <source>--%1 takes %3, not &apos;%2&apos;</source>
         <translation>--%1 只接受 %3，而不是“%2”</translation>
     </message>
     <message>
-        <location filename="../../src/program/print_command.h" line="51"/>
+        <location filename="../../src/program/print/print_command.h" line="51"/>
         <source>--%1 shapes what --print prints: give --print too</source>
         <translation>--%1 决定 --print 打印的内容：请同时给出 --print</translation>
     </message>
     <message>
-        <location filename="../../src/program/printed_forms.cpp" line="84"/>
+        <location filename="../../src/program/print/printed_forms.cpp" line="84"/>
         <source>it has no digits</source>
         <translation>其中没有数字</translation>
     </message>
     <message>
-        <location filename="../../src/program/printed_forms.cpp" line="86"/>
+        <location filename="../../src/program/print/printed_forms.cpp" line="86"/>
         <source>%1 is not a hexadecimal digit</source>
         <translation>%1 不是十六进制数字</translation>
     </message>
     <message>
-        <location filename="../../src/program/printed_forms.cpp" line="88"/>
+        <location filename="../../src/program/print/printed_forms.cpp" line="88"/>
         <source>it has more than 16 digits</source>
         <translation>其数字超过 16 位</translation>
     </message>
     <message>
-        <location filename="../../src/program/printed_forms.cpp" line="90"/>
+        <location filename="../../src/program/print/printed_forms.cpp" line="90"/>
         <source>%1 does not make whole bytes (two digits a byte)</source>
         <translation>%1 不能构成完整的字节（每字节两位数字）</translation>
     </message>
     <message>
-        <location filename="../../src/program/printed_forms.cpp" line="92"/>
+        <location filename="../../src/program/print/printed_forms.cpp" line="92"/>
         <source>it has more than 8 bytes, the last from %1 on</source>
         <translation>其字节超过 8 个，多出的从 %1 开始</translation>
     </message>
     <message>
-        <location filename="../../src/program/printed_forms.cpp" line="94"/>
+        <location filename="../../src/program/print/printed_forms.cpp" line="94"/>
         <source>the separator %1 differs from the one before</source>
         <translation>分隔符 %1 与前面的不同</translation>
     </message>
     <message>
-        <location filename="../../src/program/printed_forms.cpp" line="96"/>
+        <location filename="../../src/program/print/printed_forms.cpp" line="96"/>
         <source>the separator %1 stands next to no byte</source>
         <translation>分隔符 %1 旁边没有字节</translation>
     </message>
     <message>
-        <location filename="../../src/program/printed_forms.cpp" line="98"/>
+        <location filename="../../src/program/print/printed_forms.cpp" line="98"/>
         <source>its C array has no closing }</source>
         <translation>其 C 数组缺少结尾的 }</translation>
     </message>
     <message>
-        <location filename="../../src/program/printed_forms.cpp" line="100"/>
+        <location filename="../../src/program/print/printed_forms.cpp" line="100"/>
         <source>the C array&apos;s element %1 does not start with 0x</source>
         <translation>C 数组的元素 %1 不以 0x 开头</translation>
     </message>
     <message>
-        <location filename="../../src/program/printed_forms.cpp" line="102"/>
+        <location filename="../../src/program/print/printed_forms.cpp" line="102"/>
         <source>the C array&apos;s elements are not parted by commas</source>
         <translation>C 数组的元素没有用逗号分隔</translation>
     </message>
     <message>
-        <location filename="../../src/program/printed_forms.cpp" line="104"/>
+        <location filename="../../src/program/print/printed_forms.cpp" line="104"/>
         <source>%1 is not a \x escape</source>
         <translation>%1 不是 \x 转义序列</translation>
     </message>
     <message>
-        <location filename="../../src/program/printed_forms.h" line="69"/>
+        <location filename="../../src/program/print/printed_forms.h" line="69"/>
         <source>%1 is not a decimal number</source>
         <translation>%1 不是十进制数</translation>
     </message>
     <message>
-        <location filename="../../src/program/printed_forms.h" line="70"/>
+        <location filename="../../src/program/print/printed_forms.h" line="70"/>
         <source>%1 is out of range: a decimal number lies from -9223372036854775808 to 9223372036854775807, a hexadecimal one has up to 16 digits</source>
         <translation>%1 超出范围：十进制数须在 -9223372036854775808 至 9223372036854775807 之间，十六进制数最多 16 位</translation>
     </message>
     <message>
-        <location filename="../../src/program/printed_forms.h" line="74"/>
+        <location filename="../../src/program/print/printed_forms.h" line="74"/>
         <source>%1 is out of range: an unsigned decimal number lies from 0 to 18446744073709551615, a hexadecimal one has up to 16 digits</source>
         <translation>%1 超出范围：无符号十进制数须在 0 至 18446744073709551615 之间，十六进制数最多 16 位</translation>
     </message>
     <message>
-        <location filename="../../src/program/printed_forms.h" line="78"/>
+        <location filename="../../src/program/print/printed_forms.h" line="78"/>
         <source>%1 is too long: a line holds at most 1048576 bytes</source>
         <translation>%1 太长：一行最多 1048576 字节</translation>
     </message>
     <message>
-        <location filename="../../src/program/printed_forms.h" line="82"/>
+        <location filename="../../src/program/print/printed_forms.h" line="82"/>
         <source>%1 is not big-endian hexadecimal: %2</source>
         <translation>%1 不是大端十六进制：%2</translation>
     </message>
     <message>
-        <location filename="../../src/program/printed_forms.h" line="84"/>
+        <location filename="../../src/program/print/printed_forms.h" line="84"/>
         <source>%1 is not little-endian hexadecimal: %2</source>
         <translation>%1 不是小端十六进制：%2</translation>
     </message>
@@ -217,48 +217,48 @@ in any field:
 <context>
     <name>FieldNotes</name>
     <message>
-        <location filename="../../src/window/widgets/spoken_results.cpp" line="17"/>
+        <location filename="../../src/window/spoken/spoken_results.cpp" line="17"/>
         <source>The text is not a decimal number.</source>
         <translation>该文本不是十进制数。</translation>
     </message>
     <message>
-        <location filename="../../src/window/widgets/spoken_results.cpp" line="18"/>
+        <location filename="../../src/window/spoken/spoken_results.cpp" line="18"/>
         <source>The text is not a hexadecimal number.</source>
         <translation>该文本不是十六进制数。</translation>
     </message>
     <message>
-        <location filename="../../src/window/widgets/spoken_results.cpp" line="19"/>
+        <location filename="../../src/window/spoken/spoken_results.cpp" line="19"/>
         <source>The number is out of range: a decimal number lies from -9223372036854775808 to 9223372036854775807, a hexadecimal one has up to 16 digits.</source>
         <translation>该数超出范围：十进制数须在 -9223372036854775808 至 9223372036854775807 之间，十六进制数最多 16 位。</translation>
     </message>
     <message>
-        <location filename="../../src/window/widgets/spoken_results.cpp" line="25"/>
+        <location filename="../../src/window/spoken/spoken_results.cpp" line="25"/>
         <source>decimal</source>
         <translation>十进制</translation>
     </message>
     <message>
-        <location filename="../../src/window/widgets/spoken_results.cpp" line="26"/>
+        <location filename="../../src/window/spoken/spoken_results.cpp" line="26"/>
         <source>big-endian</source>
         <translation>大端</translation>
     </message>
     <message>
-        <location filename="../../src/window/widgets/spoken_results.cpp" line="27"/>
+        <location filename="../../src/window/spoken/spoken_results.cpp" line="27"/>
         <source>little-endian</source>
         <translation>小端</translation>
     </message>
     <message>
-        <location filename="../../src/window/widgets/spoken_results.cpp" line="60"/>
+        <location filename="../../src/window/spoken/spoken_results.cpp" line="60"/>
         <source>%1 The value is 0.</source>
         <translation>%1数值为 0。</translation>
     </message>
     <message>
-        <location filename="../../src/window/widgets/spoken_results.cpp" line="67"/>
+        <location filename="../../src/window/spoken/spoken_results.cpp" line="67"/>
         <source>%1 %2</source>
         <extracomment>A form&apos;s name, then that form&apos;s digits.</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location filename="../../src/window/widgets/spoken_results.cpp" line="71"/>
+        <location filename="../../src/window/spoken/spoken_results.cpp" line="71"/>
         <source>, </source>
         <extracomment>Between the two forms a commit announces.</extracomment>
         <translation>，</translation>
@@ -267,91 +267,91 @@ in any field:
 <context>
     <name>HoverHelp</name>
     <message>
-        <location filename="../../src/window/accessibility/hover_help.cpp" line="16"/>
+        <location filename="../../src/window/help/hover_help.cpp" line="15"/>
         <source>big-endian</source>
         <translation>大端</translation>
     </message>
     <message>
-        <location filename="../../src/window/accessibility/hover_help.cpp" line="17"/>
+        <location filename="../../src/window/help/hover_help.cpp" line="16"/>
         <source>little-endian</source>
         <translation>小端</translation>
     </message>
     <message>
-        <location filename="../../src/window/accessibility/hover_help.cpp" line="33"/>
+        <location filename="../../src/window/help/hover_help.cpp" line="32"/>
         <source>Click: selects digits %1 to %2 of the %3 field.
 Double click: selects digits %4 to %5, the half that holds them.</source>
         <translation>单击：选中%3字段的第 %1 至 %2 位数字。
 双击：选中包含它们的半段，即第 %4 至 %5 位。</translation>
     </message>
     <message>
-        <location filename="../../src/window/accessibility/hover_help.cpp" line="52"/>
+        <location filename="../../src/window/help/hover_help.cpp" line="51"/>
         <source>Digits %1 to %2: %3, the 16-bit %4 value %5; digits %6 to %7: %8, the 32-bit %4 value %9.</source>
         <extracomment>%3 and %8 are the digits as the field shows them, %5 and %9 what they hold as unsigned integers; %4 is the field&apos;s byte order.</extracomment>
         <translation>第 %1 至 %2 位：%3，按%4读作 16 位整数为 %5；第 %6 至 %7 位：%8，按%4读作 32 位整数为 %9。</translation>
     </message>
     <message>
-        <location filename="../../src/window/accessibility/hover_help.h" line="32"/>
+        <location filename="../../src/window/help/hover_help.h" line="33"/>
         <source>Keys: Enter converts; Backspace and Delete erase. To paste, press the Menu key (or right-click), then Paste; Shift+Insert pastes too, Ctrl+Insert copies, Shift+Delete cuts. Ctrl+C, Ctrl+V, Ctrl+X and Ctrl+Z do nothing here.</source>
         <translation>按键：Enter 转换；Backspace 和 Delete 删除。粘贴时按菜单键（或单击右键），再选“粘贴”；Shift+Insert 也可粘贴，Ctrl+Insert 复制，Shift+Delete 剪切。Ctrl+C、Ctrl+V、Ctrl+X 和 Ctrl+Z 在此不起作用。</translation>
     </message>
     <message>
-        <location filename="../../src/window/accessibility/hover_help.h" line="38"/>
+        <location filename="../../src/window/help/hover_help.h" line="39"/>
         <source>Alt+1 to Alt+4 select a group of 4 digits and Alt+5, Alt+6 a half, as the cells do; Alt+C copies the field and Alt+S its selection, as the buttons do.</source>
         <translation>Alt+1 至 Alt+4 选中一组 4 位数字，Alt+5、Alt+6 选中半段，与单击色块相同；Alt+C 复制整个字段，Alt+S 复制选中部分，与复制按钮相同。</translation>
     </message>
     <message>
-        <location filename="../../src/window/accessibility/hover_help.h" line="42"/>
+        <location filename="../../src/window/help/hover_help.h" line="43"/>
         <source>Alt+P shows or hides the contact panel once its button shows.</source>
         <translation>联系信息面板的按钮出现后，Alt+P 显示或隐藏该面板。</translation>
     </message>
     <message>
-        <location filename="../../src/window/accessibility/hover_help.h" line="47"/>
+        <location filename="../../src/window/help/hover_help.h" line="48"/>
         <source>A signed 64-bit integer in decimal, from -9223372036854775808 to 9223372036854775807; Enter shows it in both hexadecimal fields.
 The minus sign cannot be typed: paste a negative number, or type it in hexadecimal (FFFFFFFFFFFFFFFF is -1).</source>
         <translation>十进制的有符号 64 位整数，范围 -9223372036854775808 至 9223372036854775807；按 Enter 在两个十六进制字段中显示。
 负号无法键入：请粘贴负数，或以十六进制输入（FFFFFFFFFFFFFFFF 即 -1）。</translation>
     </message>
     <message>
-        <location filename="../../src/window/accessibility/hover_help.h" line="54"/>
+        <location filename="../../src/window/help/hover_help.h" line="55"/>
         <source>Up to 16 hexadecimal digits (0-9, A-F), most significant byte first; Enter shows the value in decimal and little-endian.
 A negative number starts with a digit from 8 to F: FFFFFFFFFFFFFFFF is -1.</source>
         <translation>最多 16 位十六进制数字（0-9、A-F），高位字节在前；按 Enter 以十进制和小端形式显示该值。
 负数以 8 至 F 之间的数字开头：FFFFFFFFFFFFFFFF 即 -1。</translation>
     </message>
     <message>
-        <location filename="../../src/window/accessibility/hover_help.h" line="61"/>
+        <location filename="../../src/window/help/hover_help.h" line="62"/>
         <source>Up to 16 hexadecimal digits (0-9, A-F), least significant byte first; Enter shows the value in decimal and big-endian.
 FF00000000000000 is 255; FFFFFFFFFFFFFFFF is -1.</source>
         <translation>最多 16 位十六进制数字（0-9、A-F），低位字节在前；按 Enter 以十进制和大端形式显示该值。
 FF00000000000000 即 255；FFFFFFFFFFFFFFFF 即 -1。</translation>
     </message>
     <message>
-        <location filename="../../src/window/accessibility/hover_help.h" line="67"/>
+        <location filename="../../src/window/help/hover_help.h" line="68"/>
         <source>Copies the whole big-endian field to the clipboard</source>
         <translation>将整个大端字段复制到剪贴板</translation>
     </message>
     <message>
-        <location filename="../../src/window/accessibility/hover_help.h" line="69"/>
+        <location filename="../../src/window/help/hover_help.h" line="70"/>
         <source>Copies the digits selected in the big-endian field to the clipboard</source>
         <translation>将大端字段中选中的数字复制到剪贴板</translation>
     </message>
     <message>
-        <location filename="../../src/window/accessibility/hover_help.h" line="73"/>
+        <location filename="../../src/window/help/hover_help.h" line="74"/>
         <source>Copies the whole little-endian field to the clipboard</source>
         <translation>将整个小端字段复制到剪贴板</translation>
     </message>
     <message>
-        <location filename="../../src/window/accessibility/hover_help.h" line="76"/>
+        <location filename="../../src/window/help/hover_help.h" line="77"/>
         <source>Copies the digits selected in the little-endian field to the clipboard</source>
         <translation>将小端字段中选中的数字复制到剪贴板</translation>
     </message>
     <message>
-        <location filename="../../src/window/accessibility/hover_help.h" line="80"/>
+        <location filename="../../src/window/help/hover_help.h" line="81"/>
         <source>Which field was typed in last: the arrow points down after typing in the decimal field, up after typing in a hexadecimal field</source>
         <translation>最后在哪个字段中键入：在十进制字段中键入后箭头朝下，在十六进制字段中键入后箭头朝上</translation>
     </message>
     <message>
-        <location filename="../../src/window/accessibility/hover_help.h" line="85"/>
+        <location filename="../../src/window/help/hover_help.h" line="86"/>
         <source>Shows or folds away the contact details</source>
         <translation>显示或收起联系信息</translation>
     </message>
@@ -359,17 +359,17 @@ FF00000000000000 即 255；FFFFFFFFFFFFFFFF 即 -1。</translation>
 <context>
     <name>QLineEdit</name>
     <message>
-        <location filename="../../src/window/widgets/field_menu.cpp" line="14"/>
+        <location filename="../../src/window/line_field/field_menu.cpp" line="14"/>
         <source>Cu&amp;t</source>
         <translation>剪切(&amp;T)</translation>
     </message>
     <message>
-        <location filename="../../src/window/widgets/field_menu.cpp" line="15"/>
+        <location filename="../../src/window/line_field/field_menu.cpp" line="15"/>
         <source>&amp;Copy</source>
         <translation>复制(&amp;C)</translation>
     </message>
     <message>
-        <location filename="../../src/window/widgets/field_menu.cpp" line="16"/>
+        <location filename="../../src/window/line_field/field_menu.cpp" line="16"/>
         <source>&amp;Paste</source>
         <translation>粘贴(&amp;P)</translation>
     </message>
@@ -377,44 +377,44 @@ FF00000000000000 即 255；FFFFFFFFFFFFFFFF 即 -1。</translation>
 <context>
     <name>SpokenCommands</name>
     <message>
-        <location filename="../../src/window/widgets/spoken_commands.cpp" line="20"/>
+        <location filename="../../src/window/spoken/spoken_commands.cpp" line="20"/>
         <source>digits %1 to %2 of %3: %4</source>
         <extracomment>%1 and %2 count the field&apos;s digits from 1; %3 is the field&apos;s byte order, %4 the digits said one by one.</extracomment>
         <translation>%3第 %1 至 %2 位：%4</translation>
     </message>
     <message>
-        <location filename="../../src/window/widgets/spoken_commands.cpp" line="29"/>
+        <location filename="../../src/window/spoken/spoken_commands.cpp" line="29"/>
         <source>nothing selected in %1</source>
         <translation>%1中未选中任何数字</translation>
     </message>
     <message>
-        <location filename="../../src/window/widgets/spoken_commands.cpp" line="37"/>
+        <location filename="../../src/window/spoken/spoken_commands.cpp" line="37"/>
         <source>nothing copied: %1 is empty</source>
         <translation>未复制：%1为空</translation>
     </message>
     <message>
-        <location filename="../../src/window/widgets/spoken_commands.cpp" line="40"/>
+        <location filename="../../src/window/spoken/spoken_commands.cpp" line="40"/>
         <source>copied %1: %2</source>
         <translation>已复制%1：%2</translation>
     </message>
     <message>
-        <location filename="../../src/window/widgets/spoken_commands.cpp" line="46"/>
+        <location filename="../../src/window/spoken/spoken_commands.cpp" line="46"/>
         <source>nothing copied: nothing is selected in %1</source>
         <translation>未复制：%1中未选中任何数字</translation>
     </message>
     <message>
-        <location filename="../../src/window/widgets/spoken_commands.cpp" line="51"/>
+        <location filename="../../src/window/spoken/spoken_commands.cpp" line="51"/>
         <source>copied %1</source>
         <extracomment>%1 is what the selection&apos;s announcement says of its digits.</extracomment>
         <translation>已复制%1</translation>
     </message>
     <message>
-        <location filename="../../src/window/widgets/spoken_commands.cpp" line="58"/>
+        <location filename="../../src/window/spoken/spoken_commands.cpp" line="58"/>
         <source>contact panel unfolded</source>
         <translation>联系信息面板已展开</translation>
     </message>
     <message>
-        <location filename="../../src/window/widgets/spoken_commands.cpp" line="59"/>
+        <location filename="../../src/window/spoken/spoken_commands.cpp" line="59"/>
         <source>contact panel folded</source>
         <translation>联系信息面板已折叠</translation>
     </message>
@@ -422,13 +422,13 @@ FF00000000000000 即 255；FFFFFFFFFFFFFFFF 即 -1。</translation>
 <context>
     <name>SpokenDigits</name>
     <message>
-        <location filename="../../src/window/widgets/spoken_digits.cpp" line="12"/>
+        <location filename="../../src/window/spoken/spoken_digits.cpp" line="12"/>
         <source>%1 zeros</source>
         <extracomment>A run of zeros said as a count, never fewer than 4.</extracomment>
         <translation>%1 个零</translation>
     </message>
     <message>
-        <location filename="../../src/window/widgets/spoken_digits.cpp" line="14"/>
+        <location filename="../../src/window/spoken/spoken_digits.cpp" line="14"/>
         <source>, then </source>
         <extracomment>Between the zeros counted and the digits said one by one.</extracomment>
         <translation>，然后 </translation>
@@ -437,178 +437,178 @@ FF00000000000000 即 255；FFFFFFFFFFFFFFFF 即 -1。</translation>
 <context>
     <name>SpokenTexts</name>
     <message>
-        <location filename="../../src/window/accessibility/spoken_texts.h" line="37"/>
-        <location filename="../../src/window/accessibility/spoken_texts.h" line="38"/>
+        <location filename="../../src/window/spoken/spoken_texts.h" line="38"/>
+        <location filename="../../src/window/spoken/spoken_texts.h" line="39"/>
         <source>Show contact panel</source>
         <translation>显示联系信息面板</translation>
     </message>
     <message>
-        <location filename="../../src/window/accessibility/spoken_texts.h" line="39"/>
+        <location filename="../../src/window/spoken/spoken_texts.h" line="40"/>
         <source>Hide contact panel</source>
         <translation>收起联系信息面板</translation>
     </message>
     <message>
-        <location filename="../../src/window/accessibility/spoken_texts.h" line="47"/>
+        <location filename="../../src/window/spoken/spoken_texts.h" line="48"/>
         <source>Last typed: decimal</source>
         <translation>最后键入：十进制</translation>
     </message>
     <message>
-        <location filename="../../src/window/accessibility/spoken_texts.h" line="49"/>
+        <location filename="../../src/window/spoken/spoken_texts.h" line="50"/>
         <source>Last typed: hexadecimal</source>
         <translation>最后键入：十六进制</translation>
     </message>
     <message>
-        <location filename="../../src/window/accessibility/spoken_texts.h" line="58"/>
+        <location filename="../../src/window/spoken/spoken_texts.h" line="59"/>
         <source>Select half</source>
         <translation>选中半段</translation>
     </message>
     <message>
-        <location filename="../../src/window/accessibility/spoken_texts.h" line="60"/>
+        <location filename="../../src/window/spoken/spoken_texts.h" line="61"/>
         <source>Selects these 4 digits in the field</source>
         <translation>在字段中选中这 4 位数字</translation>
     </message>
     <message>
-        <location filename="../../src/window/accessibility/spoken_texts.h" line="62"/>
+        <location filename="../../src/window/spoken/spoken_texts.h" line="63"/>
         <source>Selects the 8 digits of the half that holds them</source>
         <translation>选中包含它们的半段的 8 位数字</translation>
     </message>
     <message>
-        <location filename="../../src/window/accessibility/spoken_texts.h" line="65"/>
+        <location filename="../../src/window/spoken/spoken_texts.h" line="66"/>
         <source>Decimal</source>
         <translation>十进制</translation>
     </message>
     <message>
-        <location filename="../../src/window/accessibility/spoken_texts.h" line="69"/>
+        <location filename="../../src/window/spoken/spoken_texts.h" line="70"/>
         <source>Hexadecimal, big-endian</source>
         <translation>十六进制，大端</translation>
     </message>
     <message>
-        <location filename="../../src/window/accessibility/spoken_texts.h" line="73"/>
+        <location filename="../../src/window/spoken/spoken_texts.h" line="74"/>
         <source>Hexadecimal, little-endian</source>
         <translation>十六进制，小端</translation>
     </message>
     <message>
-        <location filename="../../src/window/accessibility/spoken_texts.h" line="67"/>
+        <location filename="../../src/window/spoken/spoken_texts.h" line="68"/>
         <source>Signed 64-bit integer. F1 lists the keys.</source>
         <translation>可为负数，F1 听按键。</translation>
     </message>
     <message>
-        <location filename="../../src/window/accessibility/spoken_texts.h" line="70"/>
+        <location filename="../../src/window/spoken/spoken_texts.h" line="71"/>
         <source>Most significant byte first. F1 lists the keys.</source>
         <translation>高位在前，F1 听按键。</translation>
     </message>
     <message>
-        <location filename="../../src/window/accessibility/spoken_texts.h" line="74"/>
+        <location filename="../../src/window/spoken/spoken_texts.h" line="75"/>
         <source>Least significant byte first. F1 lists the keys.</source>
         <translation>低位在前，F1 听按键。</translation>
     </message>
     <message>
-        <location filename="../../src/window/accessibility/spoken_texts.h" line="77"/>
+        <location filename="../../src/window/spoken/spoken_texts.h" line="78"/>
         <source>Copy big-endian hexadecimal</source>
         <translation>复制大端十六进制</translation>
     </message>
     <message>
-        <location filename="../../src/window/accessibility/spoken_texts.h" line="78"/>
+        <location filename="../../src/window/spoken/spoken_texts.h" line="79"/>
         <source>Copies the whole big-endian field to the clipboard</source>
         <translation>将整个大端字段复制到剪贴板</translation>
     </message>
     <message>
-        <location filename="../../src/window/accessibility/spoken_texts.h" line="81"/>
+        <location filename="../../src/window/spoken/spoken_texts.h" line="82"/>
         <source>Copy big-endian selection</source>
         <translation>复制大端选中内容</translation>
     </message>
     <message>
-        <location filename="../../src/window/accessibility/spoken_texts.h" line="82"/>
+        <location filename="../../src/window/spoken/spoken_texts.h" line="83"/>
         <source>Copies the digits selected in the big-endian field</source>
         <translation>复制大端字段中选中的数字</translation>
     </message>
     <message>
-        <location filename="../../src/window/accessibility/spoken_texts.h" line="85"/>
+        <location filename="../../src/window/spoken/spoken_texts.h" line="86"/>
         <source>Copy little-endian hexadecimal</source>
         <translation>复制小端十六进制</translation>
     </message>
     <message>
-        <location filename="../../src/window/accessibility/spoken_texts.h" line="86"/>
+        <location filename="../../src/window/spoken/spoken_texts.h" line="87"/>
         <source>Copies the whole little-endian field to the clipboard</source>
         <translation>将整个小端字段复制到剪贴板</translation>
     </message>
     <message>
-        <location filename="../../src/window/accessibility/spoken_texts.h" line="89"/>
+        <location filename="../../src/window/spoken/spoken_texts.h" line="90"/>
         <source>Copy little-endian selection</source>
         <translation>复制小端选中内容</translation>
     </message>
     <message>
-        <location filename="../../src/window/accessibility/spoken_texts.h" line="90"/>
+        <location filename="../../src/window/spoken/spoken_texts.h" line="91"/>
         <source>Copies the digits selected in the little-endian field</source>
         <translation>复制小端字段中选中的数字</translation>
     </message>
     <message>
-        <location filename="../../src/window/accessibility/spoken_texts.h" line="94"/>
+        <location filename="../../src/window/spoken/spoken_texts.h" line="95"/>
         <source>Shows or hides the contact details</source>
         <translation>显示或隐藏联系信息</translation>
     </message>
     <message>
-        <location filename="../../src/window/accessibility/spoken_texts.h" line="97"/>
+        <location filename="../../src/window/spoken/spoken_texts.h" line="98"/>
         <source>Digits 1 to 4 of the big-endian field</source>
         <translation>大端字段的第 1 至 4 位数字</translation>
     </message>
     <message>
-        <location filename="../../src/window/accessibility/spoken_texts.h" line="99"/>
+        <location filename="../../src/window/spoken/spoken_texts.h" line="100"/>
         <source>Digits 5 to 8 of the big-endian field</source>
         <translation>大端字段的第 5 至 8 位数字</translation>
     </message>
     <message>
-        <location filename="../../src/window/accessibility/spoken_texts.h" line="101"/>
+        <location filename="../../src/window/spoken/spoken_texts.h" line="102"/>
         <source>Digits 9 to 12 of the big-endian field</source>
         <translation>大端字段的第 9 至 12 位数字</translation>
     </message>
     <message>
-        <location filename="../../src/window/accessibility/spoken_texts.h" line="103"/>
+        <location filename="../../src/window/spoken/spoken_texts.h" line="104"/>
         <source>Digits 13 to 16 of the big-endian field</source>
         <translation>大端字段的第 13 至 16 位数字</translation>
     </message>
     <message>
-        <location filename="../../src/window/accessibility/spoken_texts.h" line="106"/>
+        <location filename="../../src/window/spoken/spoken_texts.h" line="107"/>
         <source>Digits 1 to 4 of the little-endian field</source>
         <translation>小端字段的第 1 至 4 位数字</translation>
     </message>
     <message>
-        <location filename="../../src/window/accessibility/spoken_texts.h" line="109"/>
+        <location filename="../../src/window/spoken/spoken_texts.h" line="110"/>
         <source>Digits 5 to 8 of the little-endian field</source>
         <translation>小端字段的第 5 至 8 位数字</translation>
     </message>
     <message>
-        <location filename="../../src/window/accessibility/spoken_texts.h" line="112"/>
+        <location filename="../../src/window/spoken/spoken_texts.h" line="113"/>
         <source>Digits 9 to 12 of the little-endian field</source>
         <translation>小端字段的第 9 至 12 位数字</translation>
     </message>
     <message>
-        <location filename="../../src/window/accessibility/spoken_texts.h" line="115"/>
+        <location filename="../../src/window/spoken/spoken_texts.h" line="116"/>
         <source>Digits 13 to 16 of the little-endian field</source>
         <translation>小端字段的第 13 至 16 位数字</translation>
     </message>
     <message>
-        <location filename="../../src/window/accessibility/spoken_texts.h" line="117"/>
+        <location filename="../../src/window/spoken/spoken_texts.h" line="118"/>
         <source>Which field was typed in last</source>
         <translation>最后在哪个字段中键入</translation>
     </message>
     <message>
-        <location filename="../../src/window/accessibility/spoken_texts.h" line="119"/>
+        <location filename="../../src/window/spoken/spoken_texts.h" line="120"/>
         <source>Contact details</source>
         <translation>联系信息</translation>
     </message>
     <message>
-        <location filename="../../src/window/accessibility/spoken_texts.h" line="120"/>
+        <location filename="../../src/window/spoken/spoken_texts.h" line="121"/>
         <source>Byteloom logo</source>
         <translation>Byteloom 标志</translation>
     </message>
     <message>
-        <location filename="../../src/window/accessibility/spoken_texts.h" line="122"/>
+        <location filename="../../src/window/spoken/spoken_texts.h" line="123"/>
         <source>Web address</source>
         <translation>网址</translation>
     </message>
     <message>
-        <location filename="../../src/window/accessibility/spoken_texts.h" line="124"/>
+        <location filename="../../src/window/spoken/spoken_texts.h" line="125"/>
         <source>Bytes at a glance</source>
         <translation>字节一目了然</translation>
     </message>
@@ -616,7 +616,7 @@ FF00000000000000 即 255；FFFFFFFFFFFFFFFF 即 -1。</translation>
 <context>
     <name>byteloom::Application</name>
     <message>
-        <location filename="../../src/window/form/application.cpp" line="35"/>
+        <location filename="../../src/window/application/application.cpp" line="38"/>
         <source>Unknown error</source>
         <translation>未知错误</translation>
     </message>

@@ -10,7 +10,7 @@
 
 #include <QByteArray>
 
-#include "form/user_language.h"
+#include "application/user_language.h"
 
 namespace byteloom {
 namespace {

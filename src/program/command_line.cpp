@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "checked_output.h"
-#include "form/user_language.h"
+#include "application/user_language.h"
 #include "print_command.h"
 #include "print_values.h"
 

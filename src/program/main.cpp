@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <memory>
 
-#include "form/application.h"
+#include "application/application.h"
 #include "platform/client_buffers.h"
 #include "command_line.h"
 #include "platform/display_guard.h"
 #include "toolkit_messages.h"
 #include "form/main_form.h"
-#include "form/user_language.h"
+#include "application/user_language.h"
 
 int main(int argc, char** argv) {
   byteloom::DropToolkitNoise();

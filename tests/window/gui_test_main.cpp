@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "form/application.h"
+#include "application/application.h"
 #include "gui_test_registry.h"
 
 namespace byteloom::testing {

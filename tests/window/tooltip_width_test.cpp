@@ -2,7 +2,7 @@
 // the tooltip takes more than a third of the screen, never no room at all.
 #include <gtest/gtest.h>
 
-#include "accessibility/tooltip_width.h"
+#include "help/tooltip_width.h"
 
 namespace byteloom {
 namespace {

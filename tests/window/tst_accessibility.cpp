@@ -12,7 +12,7 @@
 
 #include <set>
 
-#include "accessibility/spoken_texts.h"
+#include "spoken/spoken_texts.h"
 #include "form_fixture.h"
 #include "spoken_duration.h"
 

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "gui_test_registry.h"
-#include "widgets/field_clipboard.h"
+#include "line_field/field_clipboard.h"
 
 namespace {
 

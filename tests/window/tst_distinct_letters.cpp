@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "form_fixture.h"
-#include "look/fonts.h"
+#include "look/fonts/fonts.h"
 
 using byteloom::layout::FontRole;
 Q_DECLARE_METATYPE(FontRole)

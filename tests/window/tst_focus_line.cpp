@@ -15,8 +15,8 @@
 #include <set>
 
 #include "form_fixture.h"
-#include "look/readable_colour.h"
-#include "widgets/line_field.h"
+#include "look/colours/readable_colour.h"
+#include "line_field/line_field.h"
 
 using byteloom::ContrastRatio;
 using byteloom::kVisibleContrast;

@@ -2,7 +2,7 @@
 #include <QTest>
 
 #include "gui_test_registry.h"
-#include "widgets/typed_key.h"
+#include "line_field/typed_key.h"
 
 using byteloom::ClassifyKey;
 using byteloom::TypedKey;

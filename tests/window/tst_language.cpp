@@ -7,7 +7,7 @@
 #include <QToolButton>
 
 #include "form_fixture.h"
-#include "widgets/spoken_results.h"
+#include "spoken/spoken_results.h"
 
 using byteloom::testing::FormFixture;
 using byteloom::testing::InterfaceOf;

@@ -9,9 +9,9 @@
 #include <QPalette>
 
 #include "form_fixture.h"
-#include "look/picture_loading.h"
-#include "look/readable_colour.h"
-#include "look/larger_pictures.h"
+#include "look/pictures/picture_loading.h"
+#include "look/colours/readable_colour.h"
+#include "look/pictures/larger_pictures.h"
 
 using byteloom::ContrastRatio;
 using byteloom::kReadableContrast;

@@ -17,9 +17,9 @@
 
 #include <algorithm>
 
-#include "accessibility/hover_help.h"
+#include "help/hover_help.h"
 #include "form_fixture.h"
-#include "look/fonts.h"
+#include "look/fonts/fonts.h"
 
 using byteloom::testing::DesktopFamiliesWithBuiltIn;
 using byteloom::testing::FormFixture;

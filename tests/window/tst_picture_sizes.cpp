@@ -6,8 +6,8 @@
 #include <QImage>
 
 #include "form_fixture.h"
-#include "look/larger_pictures.h"
-#include "look/picture_loading.h"
+#include "look/pictures/larger_pictures.h"
+#include "look/pictures/picture_loading.h"
 
 using byteloom::testing::FormFixture;
 

@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "form_fixture.h"
-#include "look/readable_colour.h"
+#include "look/colours/readable_colour.h"
 
 using byteloom::ColourWithContrastOnBoth;
 using byteloom::ContrastRatio;

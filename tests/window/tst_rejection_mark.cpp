@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "form_fixture.h"
-#include "look/readable_colour.h"
-#include "widgets/focus_line.h"
-#include "widgets/line_field.h"
+#include "look/colours/readable_colour.h"
+#include "line_field/focus_line.h"
+#include "line_field/line_field.h"
 
 using byteloom::ContrastRatio;
 using byteloom::FocusLineRect;

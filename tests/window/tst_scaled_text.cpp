@@ -19,7 +19,7 @@
 
 #include "form_fixture.h"
 #include "layout/layout_strings.h"
-#include "widgets/line_field.h"
+#include "line_field/line_field.h"
 
 using byteloom::FromUtf8;
 using byteloom::testing::ComponentNamed;

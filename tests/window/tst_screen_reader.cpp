@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "form_fixture.h"
-#include "widgets/announcements.h"
-#include "widgets/screen_reader_events.h"
-#include "widgets/shown_states.h"
+#include "screen_reader/announcements.h"
+#include "screen_reader/screen_reader_events.h"
+#include "screen_reader/shown_states.h"
 
 using byteloom::LineField;
 using byteloom::testing::ComponentNamed;

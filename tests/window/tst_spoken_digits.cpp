@@ -33,7 +33,7 @@
 #include "conversion.h"
 #include "form_fixture.h"
 #include "key_rules.h"
-#include "widgets/announcements.h"
+#include "screen_reader/announcements.h"
 
 using byteloom::FieldRole;
 using byteloom::LineField;

@@ -14,7 +14,7 @@
 
 #include "form_fixture.h"
 #include "layout/layout_strings.h"
-#include "widgets/line_field.h"
+#include "line_field/line_field.h"
 #include "widgets/underline_gaps.h"
 
 using byteloom::FromUtf8;

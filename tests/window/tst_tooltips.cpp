@@ -13,9 +13,9 @@
 
 #include <algorithm>
 
-#include "accessibility/hover_help.h"
+#include "help/hover_help.h"
 #include "form_fixture.h"
-#include "look/readable_colour.h"
+#include "look/colours/readable_colour.h"
 
 using byteloom::ContrastRatio;
 using byteloom::testing::FormFixture;

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "form/user_language.h"
+#include "application/user_language.h"
 
 namespace byteloom {
 namespace {

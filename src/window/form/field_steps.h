@@ -1,7 +1,7 @@
 // The field steps that the window's click handlers are made of.
 #pragma once
 
-#include "widgets/line_field.h"
+#include "line_field/line_field.h"
 
 namespace byteloom {
 

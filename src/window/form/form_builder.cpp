@@ -4,10 +4,10 @@
 
 #include <stdexcept>
 
-#include "accessibility/hover_help.h"
-#include "accessibility/screen_reader_setup.h"
+#include "help/hover_help.h"
+#include "screen_reader/screen_reader_setup.h"
 #include "layout/layout_strings.h"
-#include "look/readable_colour.h"
+#include "look/colours/readable_colour.h"
 
 namespace byteloom {
 namespace {

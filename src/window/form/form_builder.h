@@ -14,7 +14,7 @@
 #include "widgets/cell_label.h"
 #include "widgets/direction_label.h"
 #include "layout/form_layout.h"
-#include "widgets/line_field.h"
+#include "line_field/line_field.h"
 #include "widgets/link_label.h"
 #include "widgets/picture_label.h"
 

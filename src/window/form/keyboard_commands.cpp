@@ -4,9 +4,9 @@
 
 #include <functional>
 
-#include "accessibility/hover_help.h"
-#include "widgets/announcements.h"
-#include "widgets/spoken_commands.h"
+#include "help/hover_help.h"
+#include "screen_reader/announcements.h"
+#include "spoken/spoken_commands.h"
 
 namespace byteloom {
 namespace {

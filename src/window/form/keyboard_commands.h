@@ -20,7 +20,7 @@
 
 #include "field_role.h"
 #include "widgets/cell_label.h"
-#include "widgets/line_field.h"
+#include "line_field/line_field.h"
 
 namespace byteloom {
 

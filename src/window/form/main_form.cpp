@@ -5,16 +5,16 @@
 
 #include <array>
 
-#include "accessibility/hover_help.h"
+#include "help/hover_help.h"
 #include "form/field_steps.h"
 #include "form/form_builder.h"
 #include "form/keyboard_commands.h"
 #include "form/screen_look.h"
 #include "layout/form_layout.h"
 #include "layout/layout_strings.h"
-#include "look/larger_pictures.h"
+#include "look/pictures/larger_pictures.h"
 #include "placement/window_placer.h"
-#include "widgets/spoken_commands.h"
+#include "spoken/spoken_commands.h"
 
 TfrmMain* frmMain = nullptr;
 std::int64_t CurrentValue = 0;

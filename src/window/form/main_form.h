@@ -14,7 +14,7 @@
 #include "widgets/direction_label.h"
 #include "form/form_builder.h"
 #include "key_rules.h"
-#include "widgets/line_field.h"
+#include "line_field/line_field.h"
 #include "widgets/picture_label.h"
 
 class TfrmMain : public QWidget {

@@ -4,8 +4,8 @@
 #include <QEvent>
 #include <QWindow>
 
-#include "look/fonts.h"
-#include "look/interface_fonts.h"
+#include "look/fonts/fonts.h"
+#include "look/fonts/interface_fonts.h"
 #include "placement/window_placer.h"
 #include "widgets/picture_label.h"
 

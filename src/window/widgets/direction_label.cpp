@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "look/fonts.h"
+#include "look/fonts/fonts.h"
 #include "layout/form_layout.h"
 
 namespace byteloom {

@@ -2,7 +2,7 @@
 
 #include <QEvent>
 
-#include "look/larger_pictures.h"
+#include "look/pictures/larger_pictures.h"
 
 namespace byteloom {
 

@@ -6,7 +6,7 @@
 
 #include <QLabel>
 
-#include "look/ground_pictures.h"
+#include "look/pictures/ground_pictures.h"
 
 namespace byteloom {
 

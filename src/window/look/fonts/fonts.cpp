@@ -1,0 +1,72 @@
+#include "look/fonts/fonts.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QString>
+#include <QStringList>
+
+namespace byteloom {
+namespace {
+
+// Families of the fonts in the program's resources (made by
+// scripts/make-font-subsets.py); names of their own, so that Qt never
+// substitutes an installed face of the same name.
+const QString kSongFamily = QStringLiteral("Byteloom Song");
+const QString kArrowFamily = QStringLiteral("Byteloom Arrows");
+
+// Once per program, before the first font is made from them.
+void RegisterBuiltInFonts() {
+  [[maybe_unused]] static const bool registered = [] {
+    for (const char* file : {":/byteloom/fonts/ByteloomSong.ttf", ":/byteloom/fonts/ByteloomArrows.ttf"}) {
+      QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+    }
+    return true;
+  }();
+}
+
+QFont BuiltInFont(const QString& family, int pixels) {
+  RegisterBuiltInFonts();
+  QFont font(family);
+  font.setPixelSize(pixels);
+  return font;
+}
+
+QFont SongFont(int pixels, qreal devicePixelRatio) {
+  QFont font = BuiltInFont(kSongFamily, pixels);
+  // Without antialiasing Qt draws the face's bitmaps for 11 to 16 px: one-pixel
+  // black strokes instead of pale grey outlines. A scaled painter never draws
+  // them, and its unhinted outlines without antialiasing come out uneven,
+  // with an "l" that reads as "1".
+  font.setStyleStrategy(qFuzzyCompare(devicePixelRatio, 1.0) ? QFont::NoAntialias : QFont::PreferAntialias);
+  return font;
+}
+
+}  // namespace
+
+QFont FormFont(qreal devicePixelRatio) { return SongFont(layout::kFormFontPixels, devicePixelRatio); }
+
+QFont FieldFont(qreal devicePixelRatio) {
+  QFont font = SongFont(layout::kFieldFontPixels, devicePixelRatio);
+  const qreal digitWidth = QFontMetricsF(font).horizontalAdvance(QLatin1Char('0'));
+  font.setLetterSpacing(QFont::AbsoluteSpacing, layout::kFieldDigitWidth - digitWidth);
+  return font;
+}
+
+QFont FontFor(layout::FontRole role, qreal devicePixelRatio) {
+  return role == layout::FontRole::Field ? FieldFont(devicePixelRatio) : FormFont(devicePixelRatio);
+}
+
+QFont IndicatorFont() { return BuiltInFont(kArrowFamily, layout::kIndicatorPixels); }
+
+QFont WithBuiltInFallback(QFont font) {
+  // The face the family resolves to, not its name: an alias such as "Sans
+  // Serif" matches no face by itself, and Qt would take the next family for
+  // all text.
+  const QString face = QFontInfo(font).family();
+  RegisterBuiltInFonts();
+  font.setFamilies(QStringList{face, kSongFamily});
+  return font;
+}
+
+}  // namespace byteloom
