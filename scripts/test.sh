@@ -31,29 +31,60 @@ fi
 # and from the start, while this machine's packages are still being
 # installed: debootstrap and apt mostly wait on the mirror.
 source scripts/lib/processes.sh
-trap stop_groups EXIT
 beside_logs=$(mktemp -d)
-# beside NAME COMMAND...: starts COMMAND in a session of its own, its output
-# kept in NAME. Debian's kernel schedules each session as one group
-# (sched_autogroup): the parts share the cores evenly, however many processes
-# each runs, and a niceness would only order the processes within a part.
-beside() {
-  local -n started=$1
-  start_group started "${@:2}" >"$beside_logs/$1.log" 2>&1
+# The parts started beside the others, in the order they started, and the
+# titles of those whose output is not shown yet.
+beside_parts=()
+declare -A beside_titles=()
+# The runtime folder that this run made, if it made one.
+made_runtime_dir=""
+# end_run: however the run ends, the parts started beside the others that are
+# not finished yet either failed, and their output is shown, or are stopped;
+# then the folders the run made go.
+end_run() {
+  local status=$? name pid
+  set +e
+  for name in "${beside_parts[@]}"; do
+    [[ -v beside_titles[$name] ]] || continue
+    pid=${!name}
+    # Its own process still, so the number cannot have changed hands.
+    if is_our_child "$pid" && is_running "$pid"; then
+      echo "== ${beside_titles[$name]}: stopped unfinished, as the run ends"
+      continue
+    fi
+    wait "$pid" && continue
+    echo "== ${beside_titles[$name]} (failed)"
+    cat "$beside_logs/$name.log"
+  done
+  stop_groups "${started_groups[@]}"
+  rm -rf "$beside_logs" ${made_runtime_dir:+"$made_runtime_dir"}
+  exit "$status"
 }
-# finish_beside NAME TITLE: waits for NAME and shows its output; fails the run when it failed.
+trap end_run EXIT
+# beside NAME TITLE COMMAND...: starts COMMAND in a session of its own, its
+# process id in the variable NAME, its output kept for TITLE. Debian's kernel
+# schedules each session as one group (sched_autogroup): the parts share the
+# cores evenly, however many processes each runs, and a niceness would only
+# order the processes within a part.
+beside() {
+  beside_parts+=("$1")
+  beside_titles[$1]=$2
+  start_group "$1" "${@:3}" >"$beside_logs/$1.log" 2>&1
+}
+# finish_beside NAME: waits for NAME and shows its output; fails the run when it failed.
 finish_beside() {
   local -n pid=$1
   local status=0
   wait "$pid" || status=$?
-  echo "== $2"
+  echo "== ${beside_titles[$1]}"
   cat "$beside_logs/$1.log"
+  unset "beside_titles[$1]"
   return "$status"
 }
 other_release=""
 if $other_release_too; then
   bash scripts/install-deps.sh release-root
-  beside other_release bash scripts/test-other-release.sh
+  beside other_release "the other Debian release" bash scripts/test-other-release.sh
 fi
 if $plain_only; then
   bash scripts/install-deps.sh plain-test
@@ -66,7 +97,10 @@ took() { echo "== $1 done at $((SECONDS - run_started)) s"; }
 
 # GUI tests run on Qt's offscreen platform, wherever a display is or is not.
 export QT_QPA_PLATFORM=offscreen
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+if [[ -z ${XDG_RUNTIME_DIR:-} ]]; then
+  made_runtime_dir=$(mktemp -d)
+  export XDG_RUNTIME_DIR=$made_runtime_dir
+fi
 # Leaks inside the system's font and GL libraries are not ours to fix.
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -119,26 +153,25 @@ if $plain_only; then
   exit 0
 fi
 
-beside sanitizer_build bash scripts/build.sh build-asan -DBYTELOOM_SANITIZE=ON \
+beside sanitizer_build "sanitizer build" bash scripts/build.sh build-asan -DBYTELOOM_SANITIZE=ON \
   -DBYTELOOM_BENCHMARKS=OFF -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG"
 echo "== plain tests (the sanitizer build compiles beside them)"
 run_tests build-test
 took "plain tests"
-finish_beside sanitizer_build "sanitizer build"
+finish_beside sanitizer_build
 
-beside fuzzing bash scripts/fuzz.sh build-fuzz
+beside fuzzing "fuzzing" bash scripts/fuzz.sh build-fuzz
 export -f package_checks
-beside packing bash -ec package_checks
+beside packing "Debian package" bash -ec package_checks
 echo "== sanitizer tests (the fuzzers run, and the Debian package is packed, checked, installed and tried beside them)"
 # The tests of what the toolkit and the desktop make of the window run in the
 # plain builds only (tests/desktop/CMakeLists.txt says why).
 run_tests build-asan -LE '^toolkit-side$'
 took "sanitizer tests"
-finish_beside fuzzing "fuzzing"
-finish_beside packing "Debian package"
+finish_beside fuzzing
+finish_beside packing
 took "Debian package"
 if [[ -n $other_release ]]; then
-  finish_beside other_release "the other Debian release"
+  finish_beside other_release
   took "the other Debian release"
 fi
-rm -rf "$beside_logs"

@@ -13,22 +13,15 @@ Usage: accessibility_tree.py PROGRAM
 Prints one line per check and "N passed, M failed"; fails on any failure.
 """
 
-import os
-import signal
-import subprocess
 import sys
-import time
 
-import gi
+import pyatspi
 
-gi.require_version("Gio", "2.0")
-from gi.repository import Gio, GLib  # noqa: E402
+from atspi_tree import (FIELD_NAMES, HIDE_PANEL, SHOW_PANEL, WEB_ADDRESS, check, expect_equal,
+                        showing, start_accessibility_bus, start_program, tally, text_of,
+                        wait_until, xdotool)
+from processes import Processes
 
-import pyatspi  # noqa: E402
-
-BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
-
-FIELD_NAMES = ["Decimal", "Hexadecimal, big-endian", "Hexadecimal, little-endian"]
 COPY_NAMES = [
     "Copy big-endian hexadecimal",
     "Copy big-endian selection",
@@ -41,131 +34,10 @@ CELL_NAMES = [
     for first in (1, 5, 9, 13)
 ]
 LOGO_NAME = "Byteloom logo"
-WEB_ADDRESS = "byteloom.example.org"
-INDICATOR_DESCRIPTION = "Which field was typed in last"
 TYPED_DECIMAL = "Last typed: decimal"
 TYPED_HEXADECIMAL = "Last typed: hexadecimal"
-SHOW_PANEL = "Show contact panel"
-HIDE_PANEL = "Hide contact panel"
 # The roles whose every component must be named, each name its own.
 NAMED_ROLES = {pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TEXT, pyatspi.ROLE_IMAGE}
-
-passed = 0
-failed = 0
-
-
-def check(name, ok, why=""):
-    global passed, failed
-    if ok:
-        passed += 1
-        print(f"ok - {name}")
-    else:
-        failed += 1
-        print(f"FAIL - {name}: {why}")
-    sys.stdout.flush()
-    return ok
-
-
-def expect_equal(name, expected, actual):
-    return check(name, expected == actual, f"expected {expected!r}, got {actual!r}")
-
-
-def pump_events():
-    context = GLib.MainContext.default()
-    while context.iteration(False):
-        pass
-
-
-def wait_until(seconds, condition):
-    """Polls condition, dispatching bus events between tries; its last value."""
-    deadline = time.monotonic() + seconds
-    while True:
-        pump_events()
-        value = condition()
-        if value or time.monotonic() > deadline:
-            return value
-        time.sleep(0.05)
-
-
-def name_has_owner(name):
-    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-    reply = bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
-                          "NameHasOwner", GLib.Variant("(s)", (name,)), None,
-                          Gio.DBusCallFlags.NONE, 2000, None)
-    return reply.unpack()[0]
-
-
-class Processes:
-    """Processes started here, each in a session of its own, ended together."""
-
-    def __init__(self):
-        self.started = []
-
-    def start(self, command, **options):
-        process = subprocess.Popen(command, start_new_session=True, stdin=subprocess.DEVNULL,
-                                   **options)
-        self.started.append(process)
-        return process
-
-    def stop_all(self):
-        for process in reversed(self.started):
-            self._signal(process, signal.SIGTERM)
-        for process in reversed(self.started):
-            try:
-                process.wait(timeout=3)
-            except subprocess.TimeoutExpired:
-                self._signal(process, signal.SIGKILL)
-                process.wait()
-            # Whatever it started in its session (the bus's daemons) goes with it.
-            self._signal(process, signal.SIGKILL)
-
-    @staticmethod
-    def _signal(process, number):
-        try:
-            os.killpg(process.pid, number)
-        except ProcessLookupError:
-            pass
-
-
-def find_application():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for index in range(desktop.childCount):
-        application = desktop.getChildAtIndex(index)
-        if application is not None and application.name == "Byteloom":
-            return application
-    return None
-
-
-def walk(accessible):
-    yield accessible
-    for index in range(accessible.childCount):
-        child = accessible.getChildAtIndex(index)
-        if child is not None:
-            yield from walk(child)
-
-
-class Tree:
-    """The application's accessible tree, read afresh on each look-up."""
-
-    def __init__(self, application):
-        self.application = application
-
-    def nodes(self):
-        self.application.clearCache()
-        return list(walk(self.application))
-
-    def named(self, name, role=None):
-        for node in self.nodes():
-            if node.name == name and (role is None or node.getRole() == role):
-                return node
-        return None
-
-    def indicator(self):
-        for node in self.nodes():
-            if node.description == INDICATOR_DESCRIPTION:
-                return node
-        return None
-
 
 def action_names(node):
     action = node.queryAction()
@@ -188,17 +60,8 @@ def selection_of(field):
     return text.getText(start, end)
 
 
-def text_of(field):
-    field.clearCache()
-    return field.queryText().getText(0, -1)
-
-
 def focusable(node):
     return node.getState().contains(pyatspi.STATE_FOCUSABLE)
-
-
-def xdotool(*arguments):
-    subprocess.run(["xdotool", *arguments], check=True, timeout=10, stdout=subprocess.DEVNULL)
 
 
 class NameEvents:
@@ -309,10 +172,6 @@ def check_cell_actions(tree):
                      selection_of(field))
 
 
-def showing(node):
-    return node is not None and node.getState().contains(pyatspi.STATE_SHOWING)
-
-
 def check_panel_button(tree):
     # Hidden until the panel folds ten seconds after start, and already named for what it will do.
     button = wait_until(15, lambda: (lambda node: node if showing(node) else None)(
@@ -327,31 +186,6 @@ def check_panel_button(tree):
         do_action(hidden, "Press")
         check("pressed again, 'Show contact panel'",
               wait_until(5, lambda: tree.named(SHOW_PANEL, pyatspi.ROLE_PUSH_BUTTON)) is not None)
-
-
-def start_accessibility_bus(processes):
-    """Starts the private accessibility bus; whether it came up."""
-    # Quiet: it reports its own end as a failure when stopped.
-    processes.start([BUS_LAUNCHER, "--launch-immediately"], stdout=subprocess.DEVNULL,
-                    stderr=subprocess.DEVNULL)
-    return check("accessibility bus", wait_until(10, lambda: name_has_owner("org.a11y.Bus")),
-                 "org.a11y.Bus never appeared")
-
-
-def start_program(program, processes):
-    """Starts the program with its accessibility on, activates its window; its tree or None."""
-    environment = dict(os.environ, QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                       QT_QPA_PLATFORM="xcb")
-    for variable in ("WAYLAND_DISPLAY", "QT_IM_MODULE", "XMODIFIERS"):
-        environment.pop(variable, None)
-    processes.start([program], env=environment)
-    application = wait_until(20, find_application)
-    if not check("the program is on the accessibility bus", application is not None):
-        return None
-    window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Byteloom$"],
-                            check=True, timeout=20, capture_output=True, text=True).stdout.split()[0]
-    xdotool("windowactivate", "--sync", window)
-    return Tree(application)
 
 
 def run(program, processes):
@@ -373,18 +207,12 @@ def run(program, processes):
 
 def main():
     program = sys.argv[1]
-    processes = Processes()
-    # Stopped from outside (a time limit), it still ends what it started.
-    for number in (signal.SIGTERM, signal.SIGINT):
-        signal.signal(number, lambda received, _frame: sys.exit(128 + received))
-    try:
-        run(program, processes)
-    except Exception as error:  # a broken bus or tool is a failure, not a crash
-        check("the walk ran to its end", False, repr(error))
-    finally:
-        processes.stop_all()
-    print(f"{passed} passed, {failed} failed")
-    return 0 if failed == 0 and passed > 0 else 1
+    with Processes() as processes:
+        try:
+            run(program, processes)
+        except Exception as error:  # a broken bus or tool is a failure, not a crash
+            check("the walk ran to its end", False, repr(error))
+    return tally()
 
 
 if __name__ == "__main__":

@@ -31,18 +31,17 @@ Prints one line per check and "N passed, M failed"; fails on any failure.
 
 import os
 import re
-import signal
 import subprocess
 import sys
 import time
 
 import pyatspi
 
-import accessibility_tree as walk
-from accessibility_tree import (FIELD_NAMES, HIDE_PANEL, SHOW_PANEL, Processes, Tree, check,
-                                find_application, selection_of, showing,
-                                start_accessibility_bus, start_program, text_of, wait_until,
-                                xdotool)
+import atspi_tree
+from atspi_tree import (FIELD_NAMES, HIDE_PANEL, SHOW_PANEL, WEB_ADDRESS, check, expect_equal,
+                        showing, start_accessibility_bus, start_program, tally, text_of,
+                        wait_until, xdotool)
+from processes import Processes
 
 SPEECHD_CONFIG = """\
 AddModule "dummy" "sd_dummy" ""
@@ -265,8 +264,8 @@ def check_help_key(field, speech):
     check("F1 names the keys of a hexadecimal field",
           any("Alt+1 to Alt+4" in text and "Alt+P" in text for text in heard),
           f"Orca said {said}")
-    expect_equal_text("F1 leaves the text and the selection", repr(before),
-                      repr((text_of(field), selection_range(field))))
+    expect_equal("F1 leaves the text and the selection", repr(before),
+                 repr((text_of(field), selection_range(field))))
 
 
 def selection_range(field):
@@ -290,12 +289,8 @@ def check_field_keys(tree, speech):
     expect_once("Alt+C", said, copied)
     check("Alt+C copies the whole field",
           wait_until(10, lambda: clipboard() == "00000000000000ab"), f"clipboard {clipboard()!r}")
-    expect_equal_text("the copy leaves the field as it was", "00000000000000ab", text_of(field))
+    expect_equal("the copy leaves the field as it was", "00000000000000ab", text_of(field))
     check_help_key(field, speech)
-
-
-def expect_equal_text(name, expected, actual):
-    check(name, expected == actual, f"expected {expected!r}, got {actual!r}")
 
 
 def check_rejection(tree, speech):
@@ -348,7 +343,7 @@ def reviewed_lines(speech, above):
 
 
 def check_panel(tree, speech):
-    address = tree.named("byteloom.example.org", pyatspi.ROLE_LABEL)
+    address = tree.named(WEB_ADDRESS, pyatspi.ROLE_LABEL)
     check("the web address is text", address is not None)
     button = wait_until(30, lambda: (lambda node: node if showing(node) else None)(
         tree.named(SHOW_PANEL, pyatspi.ROLE_PUSH_BUTTON)))
@@ -356,7 +351,7 @@ def check_panel(tree, speech):
         return
     check("the fold is heard", wait_until(10, lambda: "contact panel folded" in speech.all()),
           f"Orca said {speech.all()}")
-    address = tree.named("byteloom.example.org", pyatspi.ROLE_LABEL)
+    address = tree.named(WEB_ADDRESS, pyatspi.ROLE_LABEL)
     check("the folded panel's web address is not showing", not showing(address))
     lines = reviewed_lines(speech, 0)
     check("flat review reads the button the fold shows", any(SHOW_PANEL in line for line in lines),
@@ -364,10 +359,10 @@ def check_panel(tree, speech):
     said = speech.step(keys("alt+p"), ["contact panel unfolded"])
     expect_once("Alt+P", said, "contact panel unfolded")
     check("Alt+P unfolds the panel",
-          wait_until(10, lambda: showing(tree.named("byteloom.example.org", pyatspi.ROLE_LABEL))))
+          wait_until(10, lambda: showing(tree.named(WEB_ADDRESS, pyatspi.ROLE_LABEL))))
     # The panel's five lines, then the line with its button.
     lines = reviewed_lines(speech, 5)
-    for text in ("byteloom.example.org", HIDE_PANEL):
+    for text in (WEB_ADDRESS, HIDE_PANEL):
         check(f"flat review reads {text!r} after the unfold", any(text in line for line in lines),
               f"Orca read {lines}")
 
@@ -403,22 +398,16 @@ def run(program, processes, scratch):
 def main():
     program = sys.argv[1]
     scratch = os.environ["XDG_RUNTIME_DIR"]
-    processes = Processes()
-    for number in (signal.SIGTERM, signal.SIGINT):
-        signal.signal(number, lambda received, _frame: sys.exit(128 + received))
-    try:
-        run(program, processes, scratch)
-    except Exception as error:  # a broken bus or tool is a failure, not a crash
-        check("the run went to its end", False, repr(error))
-    finally:
-        processes.stop_all()
-    # The counts are kept where check() is written.
-    if walk.failed:
+    with Processes() as processes:
+        try:
+            run(program, processes, scratch)
+        except Exception as error:  # a broken bus or tool is a failure, not a crash
+            check("the run went to its end", False, repr(error))
+    if atspi_tree.failed:
         print("--- what Orca said:")
         for text in Speech(os.path.join(scratch, "orca.log")).all():
             print(f"    {text}")
-    print(f"{walk.passed} passed, {walk.failed} failed")
-    return 0 if walk.failed == 0 and walk.passed > 0 else 1
+    return tally()
 
 
 if __name__ == "__main__":

@@ -10,8 +10,8 @@ set -euo pipefail
 
 deb=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=SCRIPTDIR/../desktop/lib/report.sh
-source "$here/../desktop/lib/report.sh"
+# shellcheck source=SCRIPTDIR/../lib/report.sh
+source "$here/../lib/report.sh"
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT

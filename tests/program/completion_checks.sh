@@ -5,8 +5,8 @@
 # Usage: completion_checks.sh COMPLETION_SCRIPT
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=../desktop/lib/report.sh
-source "$here/../desktop/lib/report.sh"
+# shellcheck source=../lib/report.sh
+source "$here/../lib/report.sh"
 # shellcheck source=/dev/null
 source "$1"
 

@@ -10,8 +10,8 @@ set -uo pipefail
 
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=../desktop/lib/report.sh
-source "$here/../desktop/lib/report.sh"
+# shellcheck source=../lib/report.sh
+source "$here/../lib/report.sh"
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT

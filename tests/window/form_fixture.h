@@ -44,6 +44,13 @@ class FormFixture {
   TfrmMain& operator*() const { return *form_; }
   TfrmMain* operator->() const { return form_.get(); }
   TfrmMain* get() const { return form_.get(); }
+  // One of the window's fields by its object name; never null: a name the
+  // window lacks ends the tests, saying which.
+  LineField* Field(const QString& name) const {
+    auto* field = form_->findChild<LineField*>(name);
+    if (field == nullptr) qFatal("no field %s in the window", qPrintable(name));
+    return field;
+  }
 
   // Real mouse events through the window, at client coordinates.
   void Click(QPoint at) const { QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, at); }

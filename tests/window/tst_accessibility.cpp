@@ -69,7 +69,6 @@ class TestAccessibility : public QObject {
   void nothingNewTakesTheFocus();
 
  private:
-  LineField* field(const QString& name) const { return form_->findChild<LineField*>(name); }
   QWidget* widget(const QString& name) const { return form_->findChild<QWidget*>(name); }
   FieldState stateOf(LineField* target) const {
     return {QApplication::focusWidget(), target->selectionStart(), target->selectedText(),
@@ -193,7 +192,7 @@ void TestAccessibility::cellActionsDoWhatTheMouseDoes() {
   QFETCH(QString, field);
   QFETCH(QString, action);
   QFETCH(Mouse, mouse);
-  LineField* target = this->field(field);
+  LineField* target = form_.Field(field);
 
   resetFields();
   if (mouse == Mouse::Click) {

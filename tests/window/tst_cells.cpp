@@ -62,7 +62,6 @@ class TestCells : public QObject {
     form_->edtHex->ReplaceContent(kBigEndian.toStdU16String());
     form_->edtHexLittleEndian->ReplaceContent(kLittleEndian.toStdU16String());
   }
-  LineField* field(const QString& name) const { return form_->findChild<LineField*>(name); }
   FormFixture form_;
 };
 
@@ -126,7 +125,7 @@ void TestCells::cellSelectsGroup() {
   QFETCH(QString, selected);
   QFETCH(int, caret);
 
-  LineField* target = this->field(field);
+  LineField* target = form_.Field(field);
   target->ReplaceContent(text.toStdU16String());
   form_->edtDec->setFocus();  // the cell takes the focus over from another field
 
@@ -168,7 +167,7 @@ void TestCells::fieldClickSelectsWholeText() {
   QFETCH(QPoint, offset);
   fillHexFields();
   form_->edtDec->ReplaceContent(u"-1234");
-  LineField* target = this->field(field);
+  LineField* target = form_.Field(field);
   target->setFocus(Qt::MouseFocusReason);
   target->setSelection(1, 2);
   form_.Click(target->mapTo(form_.get(), offset));
@@ -317,7 +316,7 @@ void TestCells::commitTellsTheCellsTheirBytes() {
   const QString help = label->toolTip();
   QVERIFY2(!help.contains(QStringLiteral("Digits")), "a reading before any commit");
 
-  LineField* target = this->field(field);
+  LineField* target = form_.Field(field);
   target->setFocus();
   QTest::keyClicks(target, typed);
   QTest::keyClick(target, Qt::Key_Return);

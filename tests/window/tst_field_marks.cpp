@@ -76,7 +76,6 @@ class TestFieldMarks : public QObject {
   void contextMenuCutAndSelectAllDoWhatTheySay();
 
  private:
-  LineField* field(const QString& name) const { return form_->findChild<LineField*>(name); }
   FormFixture form_;
 };
 
@@ -120,7 +119,7 @@ void TestFieldMarks::pasteDropsWhatWouldNotShow() {
   QFETCH(QString, field);
   QFETCH(QString, pasted);
   QFETCH(QString, expected);
-  LineField* target = this->field(field);
+  LineField* target = form_.Field(field);
   target->setFocus(Qt::MouseFocusReason);
   if (path == PastePath::ShiftInsertUtf8Bytes) {
     auto* bytesOnly = new QMimeData;
@@ -183,7 +182,7 @@ void TestFieldMarks::rejectedTextIsMarkedUntilItChanges() {
   QFETCH(QString, pasted);
   QFETCH(QString, typed);
   QFETCH(QString, note);
-  LineField* target = this->field(field);
+  LineField* target = form_.Field(field);
   target->setFocus(Qt::MouseFocusReason);
   const QString description = target->accessibleDescription();
   const QString help = target->toolTip();
@@ -225,7 +224,7 @@ void TestFieldMarks::acceptedAndEmptyTextsAreNotMarked_data() {
 void TestFieldMarks::acceptedAndEmptyTextsAreNotMarked() {
   QFETCH(QString, field);
   QFETCH(QString, pasted);
-  LineField* target = this->field(field);
+  LineField* target = form_.Field(field);
   target->setFocus(Qt::MouseFocusReason);
   target->PasteText(pasted);
   QTest::keyClick(target, Qt::Key_Return);

@@ -83,7 +83,6 @@ class TestFocusLine : public QObject {
   void focusedFieldIsMarked();
 
  private:
-  LineField& field(const QString& name) const { return *form_->findChild<LineField*>(name); }
   FormFixture form_;
   QPalette original_;
 };
@@ -138,14 +137,14 @@ void TestFocusLine::focusedFieldIsMarked() {
   QApplication::setPalette(palette);
   QVERIFY(form_.Open());
   const qreal ratio = form_->devicePixelRatioF();
-  LineField& target = this->field(field);
+  LineField& target = *form_.Field(field);
   target.ReplaceContent(text.toStdU16String());
   QApplication::focusWidget()->clearFocus();
   const QImage unfocused = Grab(*form_);
 
   // As a keyboard user gets there: Tab, then a key that drops the selection.
-  this->field(from).setFocus(Qt::MouseFocusReason);
-  QTest::keyClick(&this->field(from), Qt::Key_Tab);
+  form_.Field(from)->setFocus(Qt::MouseFocusReason);
+  QTest::keyClick(form_.Field(from), Qt::Key_Tab);
   QCOMPARE(QApplication::focusWidget(), &target);
   QTest::keyClick(&target, caretKey);
   QVERIFY(!target.hasSelectedText());

@@ -150,7 +150,6 @@ class TestRejectionMark : public QObject {
   void rejectionReadsWithoutColour();
 
  private:
-  LineField& field(const QString& name) const { return *form_->findChild<LineField*>(name); }
   // The focus in another field than `target`, so that `target` shows no caret
   // and no focus line.
   LineField& Elsewhere(const LineField& target) const {
@@ -220,7 +219,7 @@ void TestRejectionMark::rejectionReadsWithoutColour() {
   QApplication::setPalette(palette);
   QVERIFY(form_.Open());
   const qreal ratio = form_->devicePixelRatioF();
-  LineField& target = this->field(field);
+  LineField& target = *form_.Field(field);
 
   // The text as it shows before Enter, with the focus elsewhere: where its
   // ink lies.

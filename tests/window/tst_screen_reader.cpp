@@ -71,7 +71,6 @@ class TestScreenReader : public QObject {
     QAccessible::Event type;
   };
 
-  LineField* field(const QString& name) const { return form_->findChild<LineField*>(name); }
   std::vector<ToldEvent> toldAbout(QObject* object) const;
 
   FormFixture form_;
@@ -118,7 +117,7 @@ void TestScreenReader::fieldTextIsOneRun_data() {
 void TestScreenReader::fieldTextIsOneRun() {
   QFETCH(QString, field);
   QFETCH(QString, text);
-  LineField* target = this->field(field);
+  LineField* target = form_.Field(field);
   target->ReplaceContent(text.toStdU16String());
   target->selectAll();  // marked, as after a commit
   QAccessibleTextInterface* readable = InterfaceOf(target)->textInterface();
@@ -146,15 +145,15 @@ void TestScreenReader::focusIsToldBeforeTheSelection() {
   QFETCH(QString, from);
   QFETCH(QString, to);
   QFETCH(int, key);
-  LineField* target = field(to);
+  LineField* target = form_.Field(to);
   target->ReplaceContent(u"00000000000000FF");
-  field(from)->setFocus(Qt::MouseFocusReason);
+  form_.Field(from)->setFocus(Qt::MouseFocusReason);
   told_.clear();
   // The focus handler selects; the word of the focus has gone out before.
   QObject::connect(target, &QLineEdit::selectionChanged, this, [this, target] {
     if (target->hasSelectedText()) told_.push_back({target, QAccessible::TextSelectionChanged});
   });
-  QTest::keyClick(field(from), static_cast<Qt::Key>(key));
+  QTest::keyClick(form_.Field(from), static_cast<Qt::Key>(key));
   QCOMPARE(QApplication::focusWidget(), target);
   QCOMPARE(target->selectedText(), QStringLiteral("00000000000000FF"));
   const std::vector<ToldEvent> events = toldAbout(target);
@@ -240,12 +239,12 @@ void TestScreenReader::commitsRewriteOnlyTheFocusedFieldQuietly() {
   QFETCH(QString, typedInto);
   QFETCH(QString, rewritten);
   QFETCH(bool, told);
-  LineField* typed = field(typedInto);
+  LineField* typed = form_.Field(typedInto);
   typed->setFocus(Qt::MouseFocusReason);
   QTest::keyClicks(typed, QStringLiteral("cd"));
   std::vector<bool> passed;
-  QObject::connect(field(rewritten), &QLineEdit::textChanged, this, [&, this](const QString& text) {
-    QAccessibleTextUpdateEvent update(field(rewritten), 0, QString(), text);
+  QObject::connect(form_.Field(rewritten), &QLineEdit::textChanged, this, [&, this](const QString& text) {
+    QAccessibleTextUpdateEvent update(form_.Field(rewritten), 0, QString(), text);
     passed.push_back(byteloom::PassesOn(update));
   });
   QTest::keyClick(typed, Qt::Key_Return);
@@ -274,7 +273,7 @@ void TestScreenReader::commitIsAnnouncedOnce() {
   QFETCH(QString, pasted);
   QFETCH(QString, heard);
   QFETCH(bool, urgent);
-  LineField* target = this->field(field);
+  LineField* target = form_.Field(field);
   target->setFocus(Qt::MouseFocusReason);
   target->PasteText(pasted);
   QTest::keyClick(target, Qt::Key_Return);
@@ -346,7 +345,7 @@ void TestScreenReader::keysDoWhatTheMouseDoes() {
   QFETCH(int, key);
   QFETCH(QString, cell);
   QFETCH(bool, doubleClick);
-  LineField* target = this->field(field);
+  LineField* target = form_.Field(field);
   target->ReplaceContent(u"0123456789ABCDEF");
   if (doubleClick) {
     form_.DoubleClick(CellPoint(cell));
@@ -388,7 +387,7 @@ void TestScreenReader::copyKeysCopy() {
   QFETCH(QString, field);
   QFETCH(int, key);
   QFETCH(QString, copied);
-  LineField* target = this->field(field);
+  LineField* target = form_.Field(field);
   target->ReplaceContent(u"0123456789ABCDEF");
   target->setFocus(Qt::MouseFocusReason);
   target->setSelection(4, 4);
@@ -462,7 +461,7 @@ void TestScreenReader::keysSayWhatTheyDid() {
   QFETCH(int, selectionStart);
   QFETCH(int, key);
   QFETCH(QString, heard);
-  LineField* target = this->field(field);
+  LineField* target = form_.Field(field);
   target->ReplaceContent(text.toStdU16String());
   target->setFocus(Qt::MouseFocusReason);
   if (selectionStart < 0) {
@@ -497,7 +496,7 @@ void TestScreenReader::helpKeySaysTheKeysAndLeavesTheField() {
   QFETCH(int, selectionStart);
   QFETCH(int, selectionLength);
   QFETCH(bool, hexadecimalKeys);
-  LineField* target = this->field(field);
+  LineField* target = form_.Field(field);
   target->ReplaceContent(text.toStdU16String());
   target->setFocus(Qt::MouseFocusReason);
   target->setCursorPosition(selectionStart);

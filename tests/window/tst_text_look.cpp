@@ -101,9 +101,6 @@ class TestTextLook : public QObject {
   void underlineRuns();
 
  private:
-  byteloom::LineField& field(const QString& name) {
-    return static_cast<byteloom::LineField&>(component(name));
-  }
   QWidget& component(const QString& name) {
     auto* widget = form_->findChild<QWidget*>(name);
     if (widget == nullptr) qFatal("no component %s", qPrintable(name));
@@ -252,14 +249,14 @@ void TestTextLook::writtenTextShowsFromItsFirstCharacter() {
   QFETCH(QString, scrolled);
   QFETCH(QString, committed);
   QFETCH(QString, typed);
-  byteloom::LineField& wide = field(scrolled);
+  byteloom::LineField& wide = *form_.Field(scrolled);
   wide.setFocus(Qt::MouseFocusReason);
   // Wide characters up to the field's limit, with the caret at their end.
   wide.PasteText(QString(static_cast<int>(wide.MaxInputLength()), QChar(0x4E2D)));
   QVERIFY(wide.fontMetrics().horizontalAdvance(wide.text()) > wide.width());
   Grab(wide);  // a field scrolls as it paints
 
-  byteloom::LineField& target = field(committed);
+  byteloom::LineField& target = *form_.Field(committed);
   target.setFocus(Qt::TabFocusReason);
   target.SelectWholeContent();  // as Tab does when the focus comes from elsewhere
   QTest::keyClicks(&target, typed);

@@ -55,7 +55,6 @@ class TestTyping : public QObject {
   void inputMethodTextGoesThroughKeyRule();
 
  private:
-  LineField* field(const QString& name) const { return form_->findChild<LineField*>(name); }
   FormFixture form_;
 };
 
@@ -115,7 +114,7 @@ void TestTyping::keyRules() {
   QFETCH(QString, text);
   QFETCH(QString, indicator);
 
-  LineField* target = this->field(field);
+  LineField* target = form_.Field(field);
   target->ReplaceContent(startText.toStdU16String());
   SetClipboardText(clipboard);
   target->setFocus(Qt::MouseFocusReason);
@@ -140,7 +139,7 @@ void TestTyping::codesBeyondAscii_data() {
 void TestTyping::codesBeyondAscii() {
   QFETCH(QString, field);
   QFETCH(int, code);
-  LineField* target = this->field(field);
+  LineField* target = form_.Field(field);
   target->setFocus();
   QTest::sendKeyEvent(QTest::Press, target, Qt::Key_unknown, QString(QChar(code)), Qt::NoModifier);
   QTest::sendKeyEvent(QTest::Release, target, Qt::Key_unknown, QString(QChar(code)), Qt::NoModifier);
@@ -166,7 +165,7 @@ void TestTyping::fullFieldRefusesButSetsIndicator() {
   QFETCH(QString, full);
   QFETCH(QString, indicator);
   QFETCH(QString, firstReplaced);
-  LineField* target = this->field(field);
+  LineField* target = form_.Field(field);
   target->ReplaceContent(full.toStdU16String());  // the program's write, no indicator
   target->setFocus(Qt::MouseFocusReason);
   target->setCursorPosition(3);
@@ -233,7 +232,7 @@ void TestTyping::commit() {
   QFETCH(QString, littleEndian);
   QFETCH(qint64, value);
 
-  LineField* target = this->field(field);
+  LineField* target = form_.Field(field);
   target->setFocus();
   SetClipboardText(pasted);
   if (!pasted.isEmpty()) QTest::keyClick(target, Qt::Key_Insert, Qt::ShiftModifier);

@@ -6,6 +6,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/../../../scripts/lib/xvfb.sh"
 
 # Debian's Python, where python3-pyatspi installs; another python3 may come first on PATH.
 readonly bus_walk_python=/usr/bin/python3
+# Where the scripts find what they share (atspi_tree.py, processes.py).
+bus_walk_modules=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../lib" && pwd)
+readonly bus_walk_modules
 
 # run_bus_walk LIMIT_S SCRIPT PROGRAM [TOOL...]: runs SCRIPT PROGRAM and exits
 # with its status. The script stops its own processes; the time limit is for a
@@ -29,7 +32,8 @@ run_bus_walk() {
   export XDG_RUNTIME_DIR
   XDG_RUNTIME_DIR=$(mktemp -d)
   trap 'xvfb_stop; rm -rf "$XDG_RUNTIME_DIR"' EXIT
-  timeout -k 5 "$limit" dbus-run-session -- "$bus_walk_python" "$script" "$program" &
+  timeout -k 5 "$limit" env PYTHONPATH="$bus_walk_modules${PYTHONPATH:+:$PYTHONPATH}" \
+    dbus-run-session -- "$bus_walk_python" "$script" "$program" &
   bus_walk_pid=$!
   trap 'kill -TERM "$bus_walk_pid" 2>/dev/null || true' TERM INT
   local status=0

@@ -4,7 +4,7 @@
 # the processes it starts, the window driver, and the end of the test.
 
 desktop_lib=$(dirname "${BASH_SOURCE[0]}")
-source "$desktop_lib/report.sh"
+source "$desktop_lib/../../lib/report.sh"
 source "$desktop_lib/../../../scripts/lib/processes.sh"
 source "$desktop_lib/window_driver.sh"
 
