@@ -1,5 +1,6 @@
 #include "form/keyboard_commands.h"
 
+#include <QKeySequence>
 #include <QShortcut>
 
 #include <functional>

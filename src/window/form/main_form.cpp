@@ -194,12 +194,12 @@ void TfrmMain::SelectHalfOf(std::size_t cell) {
 
 byteloom::LineField& TfrmMain::FieldOf(FieldRole role) {
   switch (role) {
-    case FieldRole::Decimal:
-      break;
     case FieldRole::HexBigEndian:
       return *edtHex;
     case FieldRole::HexLittleEndian:
       return *edtHexLittleEndian;
+    case FieldRole::Decimal:
+      break;
   }
   return *edtDec;
 }
