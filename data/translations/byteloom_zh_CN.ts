@@ -4,7 +4,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../../src/program/command_line.cpp" line="38"/>
+        <location filename="../../src/program/command_line.cpp" line="24"/>
         <source>Signed 64-bit integers in decimal, big-endian and little-endian hexadecimal</source>
         <translation>以十进制、大端与小端十六进制表示的有符号 64 位整数</translation>
     </message>
@@ -37,69 +37,47 @@ Start Byteloom from a desktop session, or under Xvfb.
         <translation>byteloom: 无法写入输出</translation>
     </message>
     <message>
-        <location filename="../../src/program/command_line.cpp" line="24"/>
-        <source>Keys in the window, in a hexadecimal field:
-  Alt+1 to Alt+4  select digits 1-4, 5-8, 9-12 or 13-16 (a click on a cell)
-  Alt+5, Alt+6    select the first or second half (a double click on a cell)
-  Alt+C, Alt+S    copy the whole field or its selection (the copy buttons)
-in any field:
-  Alt+P           fold or unfold the contact panel once its button shows
-  Menu, Paste     paste through the context menu (Menu key), also under a
-                  screen reader that takes Insert
-  Shift+Insert    paste
-  F1              a screen reader says the keys the field takes</source>
-        <translation>窗口中的按键，在十六进制字段中：
-  Alt+1 至 Alt+4  选中第 1-4、5-8、9-12 或 13-16 位数字（相当于单击色块）
-  Alt+5、Alt+6    选中前半段或后半段（相当于双击色块）
-  Alt+C、Alt+S    复制整个字段或其选中部分（相当于复制按钮）
-在任意字段中：
-  Alt+P           联系信息面板的按钮出现后，折叠或展开该面板
-  菜单键，粘贴    用右键菜单（菜单键）中的“粘贴”粘贴，屏幕阅读器占用 Insert 键时也可用
-  Shift+Insert    粘贴
-  F1              屏幕阅读器读出该字段可用的按键</translation>
-    </message>
-    <message>
-        <location filename="../../src/program/command_line.cpp" line="50"/>
+        <location filename="../../src/program/command_line.cpp" line="37"/>
         <source>Print each value&apos;s decimal, big-endian and little-endian hexadecimal forms, one a line, and open no window. The values follow the option (or --print=VALUE); &quot;-&quot;, or no value with a pipe or file as standard input, reads one value a line from standard input. Values are read as the decimal field reads them: spaces, a sign, a $ or 0x prefix for hexadecimal. Put -- before a value that starts with a dash and a letter.</source>
         <translation>打印每个值的十进制、大端十六进制和小端十六进制形式，各占一行，不打开窗口。值跟在选项之后（或写作 --print=VALUE）；“-”，或标准输入为管道或文件时不给值，则从标准输入每行读取一个值。值按十进制字段的读法读取：空格、符号、表示十六进制的 $ 或 0x 前缀。以短横线加字母开头的值，请在其前面加 --。</translation>
     </message>
     <message>
-        <location filename="../../src/program/command_line.cpp" line="60"/>
+        <location filename="../../src/program/command_line.cpp" line="47"/>
         <source>Read the values in decimal (dec, the default), big-endian (be) or little-endian (le) hexadecimal. Hexadecimal may come with a 0x or $ prefix or an h suffix, as bytes parted by spaces, colons, commas, dashes or underscores (up to 8), as \x escapes or as a C array {0x34, 0x12}.</source>
         <translation>按十进制（dec，默认）、大端（be）或小端（le）十六进制读取值。十六进制可带 0x 或 $ 前缀或 h 后缀，可写成以空格、冒号、逗号、短横线或下划线分隔的字节（最多 8 个）、\x 转义序列或 C 数组 {0x34, 0x12}。</translation>
     </message>
     <message>
-        <location filename="../../src/program/command_line.cpp" line="68"/>
+        <location filename="../../src/program/command_line.cpp" line="55"/>
         <source>Read and print decimal as unsigned, from 0 to 18446744073709551615.</source>
         <translation>将十进制按无符号数读取和打印，范围为 0 至 18446744073709551615。</translation>
     </message>
     <message>
-        <location filename="../../src/program/command_line.cpp" line="72"/>
+        <location filename="../../src/program/command_line.cpp" line="59"/>
         <source>Print only this form; repeat it for more, printed in the order given.</source>
         <translation>只打印此形式；重复此选项可打印多种，按给出的顺序打印。</translation>
     </message>
     <message>
-        <location filename="../../src/program/command_line.cpp" line="77"/>
+        <location filename="../../src/program/command_line.cpp" line="64"/>
         <source>Write hexadecimal as plain digits (the default), with a 0x prefix, as bytes parted by spaces, as a C array or as \x escapes.</source>
         <translation>十六进制写成纯数字（默认）、带 0x 前缀、以空格分隔的字节、C 数组或 \x 转义序列。</translation>
     </message>
     <message>
-        <location filename="../../src/program/command_line.cpp" line="83"/>
+        <location filename="../../src/program/command_line.cpp" line="70"/>
         <source>Print one JSON object a value: &quot;input&quot; and the forms as strings, or &quot;error&quot; for a rejected value.</source>
         <translation>每个值打印一个 JSON 对象：“input”及各形式（均为字符串），被拒绝的值则给出“error”。</translation>
     </message>
     <message>
-        <location filename="../../src/program/command_line.cpp" line="94"/>
+        <location filename="../../src/program/command_line.cpp" line="81"/>
         <source>Usage: byteloom [--print [OPTION]... [VALUE | -]... | --help | --help-all | --version]</source>
         <translation>用法：byteloom [--print [OPTION]... [VALUE | -]... | --help | --help-all | --version]</translation>
     </message>
     <message>
-        <location filename="../../src/program/command_line.cpp" line="112"/>
+        <location filename="../../src/program/command_line.cpp" line="99"/>
         <source>line %1: </source>
         <translation>第 %1 行：</translation>
     </message>
     <message>
-        <location filename="../../src/program/command_line.cpp" line="136"/>
+        <location filename="../../src/program/command_line.cpp" line="123"/>
         <source>standard input could not be read: %1</source>
         <translation>无法读取标准输入：%1</translation>
     </message>
@@ -213,6 +191,57 @@ in any field:
         <source>%1 is not little-endian hexadecimal: %2</source>
         <translation>%1 不是小端十六进制：%2</translation>
     </message>
+    <message>
+        <location filename="../../src/window/layout/keyboard_table.h" line="62"/>
+        <source>Keys in the window, %1</source>
+        <translation>窗口中的按键，%1</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/layout/keyboard_table.h" line="65"/>
+        <source>in a hexadecimal field:</source>
+        <translation>在十六进制字段中：</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/layout/keyboard_table.h" line="66"/>
+        <source>in any field:</source>
+        <translation>在任意字段中：</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/layout/keyboard_table.h" line="74"/>
+        <source>  Alt+1 to Alt+4  select digits 1-4, 5-8, 9-12 or 13-16 (a click on a cell)</source>
+        <translation>  Alt+1 至 Alt+4  选中第 1-4、5-8、9-12 或 13-16 位数字（相当于单击色块）</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/layout/keyboard_table.h" line="92"/>
+        <source>  Alt+5, Alt+6    select the first or second half (a double click on a cell)</source>
+        <translation>  Alt+5、Alt+6    选中前半段或后半段（相当于双击色块）</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/layout/keyboard_table.h" line="101"/>
+        <source>  Alt+C, Alt+S    copy the whole field or its selection (the copy buttons)</source>
+        <translation>  Alt+C、Alt+S    复制整个字段或其选中部分（相当于复制按钮）</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/layout/keyboard_table.h" line="109"/>
+        <source>  Alt+P           fold or unfold the contact panel once its button shows</source>
+        <translation>  Alt+P           联系信息面板的按钮出现后，折叠或展开该面板</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/layout/keyboard_table.h" line="119"/>
+        <source>  Menu, Paste     paste through the context menu (Menu key), also under a
+                  screen reader that takes Insert</source>
+        <translation>  菜单键，粘贴    用右键菜单（菜单键）中的“粘贴”粘贴，屏幕阅读器占用 Insert 键时也可用</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/layout/keyboard_table.h" line="132"/>
+        <source>  Shift+Insert    paste</source>
+        <translation>  Shift+Insert    粘贴</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/layout/keyboard_table.h" line="139"/>
+        <source>  F1              a screen reader says the keys the field takes</source>
+        <translation>  F1              屏幕阅读器读出该字段可用的按键</translation>
+    </message>
 </context>
 <context>
     <name>FieldNotes</name>
@@ -267,91 +296,91 @@ in any field:
 <context>
     <name>HoverHelp</name>
     <message>
-        <location filename="../../src/window/help/hover_help.cpp" line="15"/>
+        <location filename="../../src/window/help/hover_help.cpp" line="19"/>
         <source>big-endian</source>
         <translation>大端</translation>
     </message>
     <message>
-        <location filename="../../src/window/help/hover_help.cpp" line="16"/>
+        <location filename="../../src/window/help/hover_help.cpp" line="20"/>
         <source>little-endian</source>
         <translation>小端</translation>
     </message>
     <message>
-        <location filename="../../src/window/help/hover_help.cpp" line="32"/>
+        <location filename="../../src/window/help/hover_help.cpp" line="37"/>
         <source>Click: selects digits %1 to %2 of the %3 field.
 Double click: selects digits %4 to %5, the half that holds them.</source>
         <translation>单击：选中%3字段的第 %1 至 %2 位数字。
 双击：选中包含它们的半段，即第 %4 至 %5 位。</translation>
     </message>
     <message>
-        <location filename="../../src/window/help/hover_help.cpp" line="51"/>
+        <location filename="../../src/window/help/hover_help.cpp" line="54"/>
         <source>Digits %1 to %2: %3, the 16-bit %4 value %5; digits %6 to %7: %8, the 32-bit %4 value %9.</source>
         <extracomment>%3 and %8 are the digits as the field shows them, %5 and %9 what they hold as unsigned integers; %4 is the field&apos;s byte order.</extracomment>
         <translation>第 %1 至 %2 位：%3，按%4读作 16 位整数为 %5；第 %6 至 %7 位：%8，按%4读作 32 位整数为 %9。</translation>
     </message>
     <message>
-        <location filename="../../src/window/help/hover_help.h" line="33"/>
+        <location filename="../../src/window/layout/keyboard_table.h" line="123"/>
         <source>Keys: Enter converts; Backspace and Delete erase. To paste, press the Menu key (or right-click), then Paste; Shift+Insert pastes too, Ctrl+Insert copies, Shift+Delete cuts. Ctrl+C, Ctrl+V, Ctrl+X and Ctrl+Z do nothing here.</source>
         <translation>按键：Enter 转换；Backspace 和 Delete 删除。粘贴时按菜单键（或单击右键），再选“粘贴”；Shift+Insert 也可粘贴，Ctrl+Insert 复制，Shift+Delete 剪切。Ctrl+C、Ctrl+V、Ctrl+X 和 Ctrl+Z 在此不起作用。</translation>
     </message>
     <message>
-        <location filename="../../src/window/help/hover_help.h" line="39"/>
+        <location filename="../../src/window/layout/keyboard_table.h" line="77"/>
         <source>Alt+1 to Alt+4 select a group of 4 digits and Alt+5, Alt+6 a half, as the cells do; Alt+C copies the field and Alt+S its selection, as the buttons do.</source>
         <translation>Alt+1 至 Alt+4 选中一组 4 位数字，Alt+5、Alt+6 选中半段，与单击色块相同；Alt+C 复制整个字段，Alt+S 复制选中部分，与复制按钮相同。</translation>
     </message>
     <message>
-        <location filename="../../src/window/help/hover_help.h" line="43"/>
+        <location filename="../../src/window/layout/keyboard_table.h" line="112"/>
         <source>Alt+P shows or hides the contact panel once its button shows.</source>
         <translation>联系信息面板的按钮出现后，Alt+P 显示或隐藏该面板。</translation>
     </message>
     <message>
-        <location filename="../../src/window/help/hover_help.h" line="48"/>
+        <location filename="../../src/window/help/hover_help.h" line="31"/>
         <source>A signed 64-bit integer in decimal, from -9223372036854775808 to 9223372036854775807; Enter shows it in both hexadecimal fields.
 The minus sign cannot be typed: paste a negative number, or type it in hexadecimal (FFFFFFFFFFFFFFFF is -1).</source>
         <translation>十进制的有符号 64 位整数，范围 -9223372036854775808 至 9223372036854775807；按 Enter 在两个十六进制字段中显示。
 负号无法键入：请粘贴负数，或以十六进制输入（FFFFFFFFFFFFFFFF 即 -1）。</translation>
     </message>
     <message>
-        <location filename="../../src/window/help/hover_help.h" line="55"/>
+        <location filename="../../src/window/help/hover_help.h" line="37"/>
         <source>Up to 16 hexadecimal digits (0-9, A-F), most significant byte first; Enter shows the value in decimal and little-endian.
 A negative number starts with a digit from 8 to F: FFFFFFFFFFFFFFFF is -1.</source>
         <translation>最多 16 位十六进制数字（0-9、A-F），高位字节在前；按 Enter 以十进制和小端形式显示该值。
 负数以 8 至 F 之间的数字开头：FFFFFFFFFFFFFFFF 即 -1。</translation>
     </message>
     <message>
-        <location filename="../../src/window/help/hover_help.h" line="62"/>
+        <location filename="../../src/window/help/hover_help.h" line="43"/>
         <source>Up to 16 hexadecimal digits (0-9, A-F), least significant byte first; Enter shows the value in decimal and big-endian.
 FF00000000000000 is 255; FFFFFFFFFFFFFFFF is -1.</source>
         <translation>最多 16 位十六进制数字（0-9、A-F），低位字节在前；按 Enter 以十进制和大端形式显示该值。
 FF00000000000000 即 255；FFFFFFFFFFFFFFFF 即 -1。</translation>
     </message>
     <message>
-        <location filename="../../src/window/help/hover_help.h" line="68"/>
+        <location filename="../../src/window/help/hover_help.h" line="48"/>
         <source>Copies the whole big-endian field to the clipboard</source>
         <translation>将整个大端字段复制到剪贴板</translation>
     </message>
     <message>
-        <location filename="../../src/window/help/hover_help.h" line="70"/>
+        <location filename="../../src/window/help/hover_help.h" line="50"/>
         <source>Copies the digits selected in the big-endian field to the clipboard</source>
         <translation>将大端字段中选中的数字复制到剪贴板</translation>
     </message>
     <message>
-        <location filename="../../src/window/help/hover_help.h" line="74"/>
+        <location filename="../../src/window/help/hover_help.h" line="54"/>
         <source>Copies the whole little-endian field to the clipboard</source>
         <translation>将整个小端字段复制到剪贴板</translation>
     </message>
     <message>
-        <location filename="../../src/window/help/hover_help.h" line="77"/>
+        <location filename="../../src/window/help/hover_help.h" line="57"/>
         <source>Copies the digits selected in the little-endian field to the clipboard</source>
         <translation>将小端字段中选中的数字复制到剪贴板</translation>
     </message>
     <message>
-        <location filename="../../src/window/help/hover_help.h" line="81"/>
+        <location filename="../../src/window/help/hover_help.h" line="61"/>
         <source>Which field was typed in last: the arrow points down after typing in the decimal field, up after typing in a hexadecimal field</source>
         <translation>最后在哪个字段中键入：在十进制字段中键入后箭头朝下，在十六进制字段中键入后箭头朝上</translation>
     </message>
     <message>
-        <location filename="../../src/window/help/hover_help.h" line="86"/>
+        <location filename="../../src/window/help/hover_help.h" line="66"/>
         <source>Shows or folds away the contact details</source>
         <translation>显示或收起联系信息</translation>
     </message>
@@ -437,178 +466,178 @@ FF00000000000000 即 255；FFFFFFFFFFFFFFFF 即 -1。</translation>
 <context>
     <name>SpokenTexts</name>
     <message>
-        <location filename="../../src/window/spoken/spoken_texts.h" line="38"/>
-        <location filename="../../src/window/spoken/spoken_texts.h" line="39"/>
+        <location filename="../../src/window/spoken/spoken_texts.h" line="41"/>
+        <location filename="../../src/window/spoken/spoken_texts.h" line="42"/>
         <source>Show contact panel</source>
         <translation>显示联系信息面板</translation>
     </message>
     <message>
-        <location filename="../../src/window/spoken/spoken_texts.h" line="40"/>
+        <location filename="../../src/window/spoken/spoken_texts.h" line="43"/>
         <source>Hide contact panel</source>
         <translation>收起联系信息面板</translation>
     </message>
     <message>
-        <location filename="../../src/window/spoken/spoken_texts.h" line="48"/>
+        <location filename="../../src/window/spoken/spoken_texts.h" line="51"/>
         <source>Last typed: decimal</source>
         <translation>最后键入：十进制</translation>
     </message>
     <message>
-        <location filename="../../src/window/spoken/spoken_texts.h" line="50"/>
+        <location filename="../../src/window/spoken/spoken_texts.h" line="53"/>
         <source>Last typed: hexadecimal</source>
         <translation>最后键入：十六进制</translation>
     </message>
     <message>
-        <location filename="../../src/window/spoken/spoken_texts.h" line="59"/>
+        <location filename="../../src/window/spoken/spoken_texts.h" line="62"/>
         <source>Select half</source>
         <translation>选中半段</translation>
     </message>
     <message>
-        <location filename="../../src/window/spoken/spoken_texts.h" line="61"/>
+        <location filename="../../src/window/spoken/spoken_texts.h" line="64"/>
         <source>Selects these 4 digits in the field</source>
         <translation>在字段中选中这 4 位数字</translation>
     </message>
     <message>
-        <location filename="../../src/window/spoken/spoken_texts.h" line="63"/>
+        <location filename="../../src/window/spoken/spoken_texts.h" line="66"/>
         <source>Selects the 8 digits of the half that holds them</source>
         <translation>选中包含它们的半段的 8 位数字</translation>
     </message>
     <message>
-        <location filename="../../src/window/spoken/spoken_texts.h" line="66"/>
+        <location filename="../../src/window/spoken/spoken_texts.h" line="70"/>
         <source>Decimal</source>
         <translation>十进制</translation>
     </message>
     <message>
-        <location filename="../../src/window/spoken/spoken_texts.h" line="70"/>
+        <location filename="../../src/window/spoken/spoken_texts.h" line="74"/>
         <source>Hexadecimal, big-endian</source>
         <translation>十六进制，大端</translation>
     </message>
     <message>
-        <location filename="../../src/window/spoken/spoken_texts.h" line="74"/>
+        <location filename="../../src/window/spoken/spoken_texts.h" line="78"/>
         <source>Hexadecimal, little-endian</source>
         <translation>十六进制，小端</translation>
     </message>
     <message>
-        <location filename="../../src/window/spoken/spoken_texts.h" line="68"/>
+        <location filename="../../src/window/spoken/spoken_texts.h" line="72"/>
         <source>Signed 64-bit integer. F1 lists the keys.</source>
         <translation>可为负数，F1 听按键。</translation>
     </message>
     <message>
-        <location filename="../../src/window/spoken/spoken_texts.h" line="71"/>
+        <location filename="../../src/window/spoken/spoken_texts.h" line="75"/>
         <source>Most significant byte first. F1 lists the keys.</source>
         <translation>高位在前，F1 听按键。</translation>
     </message>
     <message>
-        <location filename="../../src/window/spoken/spoken_texts.h" line="75"/>
+        <location filename="../../src/window/spoken/spoken_texts.h" line="79"/>
         <source>Least significant byte first. F1 lists the keys.</source>
         <translation>低位在前，F1 听按键。</translation>
     </message>
     <message>
-        <location filename="../../src/window/spoken/spoken_texts.h" line="78"/>
+        <location filename="../../src/window/spoken/spoken_texts.h" line="82"/>
         <source>Copy big-endian hexadecimal</source>
         <translation>复制大端十六进制</translation>
     </message>
     <message>
-        <location filename="../../src/window/spoken/spoken_texts.h" line="79"/>
+        <location filename="../../src/window/spoken/spoken_texts.h" line="83"/>
         <source>Copies the whole big-endian field to the clipboard</source>
         <translation>将整个大端字段复制到剪贴板</translation>
     </message>
     <message>
-        <location filename="../../src/window/spoken/spoken_texts.h" line="82"/>
+        <location filename="../../src/window/spoken/spoken_texts.h" line="86"/>
         <source>Copy big-endian selection</source>
         <translation>复制大端选中内容</translation>
     </message>
     <message>
-        <location filename="../../src/window/spoken/spoken_texts.h" line="83"/>
+        <location filename="../../src/window/spoken/spoken_texts.h" line="87"/>
         <source>Copies the digits selected in the big-endian field</source>
         <translation>复制大端字段中选中的数字</translation>
     </message>
     <message>
-        <location filename="../../src/window/spoken/spoken_texts.h" line="86"/>
+        <location filename="../../src/window/spoken/spoken_texts.h" line="90"/>
         <source>Copy little-endian hexadecimal</source>
         <translation>复制小端十六进制</translation>
     </message>
     <message>
-        <location filename="../../src/window/spoken/spoken_texts.h" line="87"/>
+        <location filename="../../src/window/spoken/spoken_texts.h" line="91"/>
         <source>Copies the whole little-endian field to the clipboard</source>
         <translation>将整个小端字段复制到剪贴板</translation>
     </message>
     <message>
-        <location filename="../../src/window/spoken/spoken_texts.h" line="90"/>
+        <location filename="../../src/window/spoken/spoken_texts.h" line="94"/>
         <source>Copy little-endian selection</source>
         <translation>复制小端选中内容</translation>
     </message>
     <message>
-        <location filename="../../src/window/spoken/spoken_texts.h" line="91"/>
+        <location filename="../../src/window/spoken/spoken_texts.h" line="95"/>
         <source>Copies the digits selected in the little-endian field</source>
         <translation>复制小端字段中选中的数字</translation>
     </message>
     <message>
-        <location filename="../../src/window/spoken/spoken_texts.h" line="95"/>
+        <location filename="../../src/window/spoken/spoken_texts.h" line="99"/>
         <source>Shows or hides the contact details</source>
         <translation>显示或隐藏联系信息</translation>
     </message>
     <message>
-        <location filename="../../src/window/spoken/spoken_texts.h" line="98"/>
+        <location filename="../../src/window/layout/cell_table.h" line="31"/>
         <source>Digits 1 to 4 of the big-endian field</source>
         <translation>大端字段的第 1 至 4 位数字</translation>
     </message>
     <message>
-        <location filename="../../src/window/spoken/spoken_texts.h" line="100"/>
+        <location filename="../../src/window/layout/cell_table.h" line="33"/>
         <source>Digits 5 to 8 of the big-endian field</source>
         <translation>大端字段的第 5 至 8 位数字</translation>
     </message>
     <message>
-        <location filename="../../src/window/spoken/spoken_texts.h" line="102"/>
+        <location filename="../../src/window/layout/cell_table.h" line="35"/>
         <source>Digits 9 to 12 of the big-endian field</source>
         <translation>大端字段的第 9 至 12 位数字</translation>
     </message>
     <message>
-        <location filename="../../src/window/spoken/spoken_texts.h" line="104"/>
+        <location filename="../../src/window/layout/cell_table.h" line="37"/>
         <source>Digits 13 to 16 of the big-endian field</source>
         <translation>大端字段的第 13 至 16 位数字</translation>
     </message>
     <message>
-        <location filename="../../src/window/spoken/spoken_texts.h" line="107"/>
+        <location filename="../../src/window/layout/cell_table.h" line="39"/>
         <source>Digits 1 to 4 of the little-endian field</source>
         <translation>小端字段的第 1 至 4 位数字</translation>
     </message>
     <message>
-        <location filename="../../src/window/spoken/spoken_texts.h" line="110"/>
+        <location filename="../../src/window/layout/cell_table.h" line="41"/>
         <source>Digits 5 to 8 of the little-endian field</source>
         <translation>小端字段的第 5 至 8 位数字</translation>
     </message>
     <message>
-        <location filename="../../src/window/spoken/spoken_texts.h" line="113"/>
+        <location filename="../../src/window/layout/cell_table.h" line="43"/>
         <source>Digits 9 to 12 of the little-endian field</source>
         <translation>小端字段的第 9 至 12 位数字</translation>
     </message>
     <message>
-        <location filename="../../src/window/spoken/spoken_texts.h" line="116"/>
+        <location filename="../../src/window/layout/cell_table.h" line="45"/>
         <source>Digits 13 to 16 of the little-endian field</source>
         <translation>小端字段的第 13 至 16 位数字</translation>
     </message>
     <message>
-        <location filename="../../src/window/spoken/spoken_texts.h" line="118"/>
+        <location filename="../../src/window/spoken/spoken_texts.h" line="102"/>
         <source>Which field was typed in last</source>
         <translation>最后在哪个字段中键入</translation>
     </message>
     <message>
-        <location filename="../../src/window/spoken/spoken_texts.h" line="120"/>
+        <location filename="../../src/window/spoken/spoken_texts.h" line="104"/>
         <source>Contact details</source>
         <translation>联系信息</translation>
     </message>
     <message>
-        <location filename="../../src/window/spoken/spoken_texts.h" line="121"/>
+        <location filename="../../src/window/spoken/spoken_texts.h" line="105"/>
         <source>Byteloom logo</source>
         <translation>Byteloom 标志</translation>
     </message>
     <message>
-        <location filename="../../src/window/spoken/spoken_texts.h" line="123"/>
+        <location filename="../../src/window/spoken/spoken_texts.h" line="107"/>
         <source>Web address</source>
         <translation>网址</translation>
     </message>
     <message>
-        <location filename="../../src/window/spoken/spoken_texts.h" line="125"/>
+        <location filename="../../src/window/spoken/spoken_texts.h" line="109"/>
         <source>Bytes at a glance</source>
         <translation>字节一目了然</translation>
     </message>

@@ -13,26 +13,12 @@
 
 #include "checked_output.h"
 #include "application/user_language.h"
+#include "help/window_keys_help.h"
 #include "print_command.h"
 #include "print_values.h"
 
 namespace byteloom {
 namespace {
-
-// The keys that reach the cells, the copy buttons and the panel without the
-// mouse, as the fields' spoken descriptions name them.
-constexpr const char* kWindowKeys = QT_TRANSLATE_NOOP(
-    "CommandLine",
-    "Keys in the window, in a hexadecimal field:\n"
-    "  Alt+1 to Alt+4  select digits 1-4, 5-8, 9-12 or 13-16 (a click on a cell)\n"
-    "  Alt+5, Alt+6    select the first or second half (a double click on a cell)\n"
-    "  Alt+C, Alt+S    copy the whole field or its selection (the copy buttons)\n"
-    "in any field:\n"
-    "  Alt+P           fold or unfold the contact panel once its button shows\n"
-    "  Menu, Paste     paste through the context menu (Menu key), also under a\n"
-    "                  screen reader that takes Insert\n"
-    "  Shift+Insert    paste\n"
-    "  F1              a screen reader says the keys the field takes");
 
 // The project's description, marked for translation here; the build keeps the two equal.
 constexpr const char* kDescription = QT_TRANSLATE_NOOP(
@@ -43,7 +29,8 @@ QString Said(const char* source) { return InUserLanguage("CommandLine", source);
 
 // The options as --help lists them; ReadCommand reads them.
 void AddOptions(QCommandLineParser& parser) {
-  parser.setApplicationDescription(Said(kDescription) + QLatin1String("\n\n") + Said(kWindowKeys));
+  parser.setApplicationDescription(Said(kDescription) + QLatin1String("\n\n") +
+                                   WindowKeysHelp(&InUserLanguage));
   parser.addHelpOption();
   parser.addVersionOption();
   parser.addOption({QStringLiteral("print"),

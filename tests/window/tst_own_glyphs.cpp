@@ -89,7 +89,7 @@ void TestOwnGlyphs::tooltipsHaveGlyphs() {
   QCOMPARE(font.families(), DesktopFamiliesWithBuiltIn());
   QStringList texts;
   for (const auto& help : byteloom::hover::kFixedHelp) texts << byteloom::hover::FixedText(help);
-  for (const auto& cell : byteloom::hover::kCellHelp) {
+  for (const auto& cell : byteloom::layout::kCells) {
     texts << byteloom::hover::CellText(cell) << byteloom::hover::CellReadingText(cell, -1, byteloom::hover::DigitsFor::Sight);
   }
   for (const QString& text : texts) {

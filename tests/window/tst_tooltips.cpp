@@ -71,7 +71,7 @@ void TestTooltips::tooltipReadsInLines_data() {
     const QString name = QString::fromUtf8(help.component.data(), help.component.size());
     QTest::newRow(qPrintable(name)) << name << false;
   }
-  for (const auto& cell : byteloom::hover::kCellHelp) {
+  for (const auto& cell : byteloom::layout::kCells) {
     const QString name = QString::fromUtf8(cell.component.data(), cell.component.size());
     QTest::newRow(qPrintable(name)) << name << false;
     QTest::addRow("%s after a commit", qPrintable(name)) << name << true;

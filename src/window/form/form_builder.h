@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string_view>
 
 #include "widgets/cell_label.h"
@@ -49,6 +50,8 @@ class BuiltComponents {
 
   // The component at that place in the layout table.
   QWidget* At(std::size_t index) const { return widgets_[index]; }
+  // All of them, in the layout table's order.
+  std::span<QWidget* const> All() const { return widgets_; }
 
   // The component of that name as the class its kind makes; a misspelt name
   // does not compile.

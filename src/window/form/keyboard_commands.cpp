@@ -1,10 +1,12 @@
 #include "form/keyboard_commands.h"
 
+#include <QKeySequence>
 #include <QShortcut>
 
 #include <functional>
 
 #include "help/hover_help.h"
+#include "layout/keyboard_table.h"
 #include "screen_reader/announcements.h"
 #include "spoken/spoken_commands.h"
 
@@ -18,66 +20,75 @@ void Bind(LineField& field, QKeyCombination key, std::function<void()> command) 
   QObject::connect(shortcut, &QShortcut::activated, &field, std::move(command));
 }
 
-constexpr std::array kGroupKeys{Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4};
-
 FieldPart SelectedPart(const LineField& field) {
   return {field.hasSelectedText() ? field.selectionStart() : field.cursorPosition(),
           field.selectedText()};
 }
 
-// The command, then what it did, said once for the field.
-void BindSpoken(LineField& field, QKeyCombination key, std::function<void()> command,
-                std::function<QString()> said) {
-  Bind(field, key, [&field, command = std::move(command), said = std::move(said)] {
-    command();
-    Announce(field, said(), Urgency::Polite);
-  });
+// What the row's key does in the field; none for a key the field takes itself.
+std::function<void()> Command(const layout::KeyCommand& row, const FieldControls& controls,
+                              QToolButton& panelButton) {
+  CellLabel* cell = controls.cells[static_cast<std::size_t>(row.cell)];
+  QToolButton* panel = &panelButton;
+  switch (row.action) {
+    case layout::KeyAction::ClickCell:
+      return [cell] { emit cell->Click(cell); };
+    case layout::KeyAction::DoubleClickCell:
+      return [cell] { emit cell->DblClick(cell); };
+    case layout::KeyAction::CopyField:
+      return [button = controls.copyAll] { button->click(); };
+    case layout::KeyAction::CopySelection:
+      return [button = controls.copySelection] { button->click(); };
+    case layout::KeyAction::TogglePanel:
+      // The mouse cannot press the button before it shows, nor can the key.
+      return [panel] {
+        if (panel->isVisible()) panel->click();
+      };
+    case layout::KeyAction::SayKeys:
+      return [] {};
+    case layout::KeyAction::FieldOwn:
+      break;
+  }
+  return {};
+}
+
+// What a screen reader hears from the program once the command is done; none
+// where the panel or the reader itself tells it.
+std::function<QString()> Said(layout::KeySaid said, const FieldControls& controls) {
+  const FieldRole role = controls.role;
+  const LineField* field = &controls.field;
+  switch (said) {
+    case layout::KeySaid::Selection:
+      return [role, field] { return SelectionAnnouncement(role, SelectedPart(*field)); };
+    case layout::KeySaid::CopiedField:
+      return [role, field] { return CopiedFieldAnnouncement(role, field->text()); };
+    case layout::KeySaid::CopiedSelection:
+      return [role, field] { return CopiedSelectionAnnouncement(role, SelectedPart(*field)); };
+    case layout::KeySaid::KeyLines:
+      // The lines joined by spaces: one utterance, which a reader does not break up.
+      return [role] { return hover::FieldKeyLines(role).join(QLatin1Char(' ')); };
+    case layout::KeySaid::PanelState:
+    case layout::KeySaid::ReaderOwn:
+      break;
+  }
+  return {};
 }
 
 }  // namespace
 
-void BindKeyboardCommands(std::span<const HexFieldControls> hexFields,
-                          std::span<LineField* const> fields, QToolButton& panelButton) {
-  for (const HexFieldControls& controls : hexFields) {
-    const FieldRole role = controls.role;
-    LineField* field = &controls.field;
-    const auto selection = [role, field] {
-      return SelectionAnnouncement(role, SelectedPart(*field));
-    };
-    for (std::size_t group = 0; group < kGroupKeys.size(); ++group) {
-      CellLabel* cell = controls.cells[group];
-      BindSpoken(*field, Qt::ALT | kGroupKeys[group], [cell] { emit cell->Click(cell); },
-                 selection);
-    }
-    // A double click on either cell of a half selects that half.
-    CellLabel* firstHalf = controls.cells[0];
-    CellLabel* secondHalf = controls.cells[2];
-    BindSpoken(*field, Qt::ALT | Qt::Key_5, [firstHalf] { emit firstHalf->DblClick(firstHalf); },
-               selection);
-    BindSpoken(*field, Qt::ALT | Qt::Key_6,
-               [secondHalf] { emit secondHalf->DblClick(secondHalf); }, selection);
-    QToolButton* copyAll = &controls.copyAll;
-    QToolButton* copySelection = &controls.copySelection;
-    BindSpoken(*field, Qt::ALT | Qt::Key_C, [copyAll] { copyAll->click(); },
-               [role, field] { return CopiedFieldAnnouncement(role, field->text()); });
-    BindSpoken(*field, Qt::ALT | Qt::Key_S, [copySelection] { copySelection->click(); },
-               [role, field] { return CopiedSelectionAnnouncement(role, SelectedPart(*field)); });
-  }
-  QToolButton* panel = &panelButton;
-  for (LineField* field : fields) {
-    // F1 types nothing: the field's text, selection and caret stay as they are.
-    const hover::FixedHelp* help = hover::FindFixedHelp(field->objectName().toStdString());
-    if (help != nullptr && help->keys != hover::FieldKeys::None) {
-      const hover::FieldKeys keys = help->keys;
-      // The lines joined by spaces: one utterance, which a reader does not break up.
-      Bind(*field, QKeyCombination(Qt::Key_F1), [field, keys] {
-        Announce(*field, hover::FieldKeyLines(keys).join(QLatin1Char(' ')), Urgency::Polite);
+void BindKeyboardCommands(std::span<const FieldControls> fields, QToolButton& panelButton) {
+  for (const FieldControls& controls : fields) {
+    for (const layout::KeyCommand& row : layout::kKeyCommands) {
+      if (!layout::WorksIn(row, controls.role)) continue;
+      std::function<void()> command = Command(row, controls, panelButton);
+      if (!command) continue;
+      LineField* field = &controls.field;
+      std::function<QString()> said = Said(row.said, controls);
+      Bind(*field, row.key, [field, command = std::move(command), said = std::move(said)] {
+        command();
+        if (said) Announce(*field, said(), Urgency::Polite);
       });
     }
-    // The mouse cannot press the button before it shows, nor can the key.
-    Bind(*field, Qt::ALT | Qt::Key_P, [panel] {
-      if (panel->isVisible()) panel->click();
-    });
   }
 }
 

@@ -10,6 +10,7 @@
 #include "form/form_builder.h"
 #include "form/keyboard_commands.h"
 #include "form/screen_look.h"
+#include "layout/cell_table.h"
 #include "layout/form_layout.h"
 #include "layout/layout_strings.h"
 #include "look/pictures/larger_pictures.h"
@@ -24,6 +25,18 @@ namespace {
 using byteloom::FieldRole;
 using byteloom::FromUtf8;
 namespace layout = byteloom::layout;
+
+// The field's cells from left to right, none for the decimal field.
+std::array<byteloom::CellLabel*, layout::kCellsPerField> CellsOf(
+    const byteloom::BuiltComponents& built, FieldRole field) {
+  std::array<byteloom::CellLabel*, layout::kCellsPerField> cells{};
+  for (const layout::Cell& cell : layout::kCells) {
+    if (cell.field != field) continue;
+    cells[static_cast<std::size_t>(cell.group)] =
+        static_cast<byteloom::CellLabel*>(built.At(layout::ComponentIndex(cell.component)));
+  }
+  return cells;
+}
 
 }  // namespace
 
@@ -52,7 +65,7 @@ TfrmMain::TfrmMain(QWidget* parent)
   tmrMain->setInterval(layout::kFoldDelayMs);
   // A coarse timer may fire up to 5 % early; the panel must never fold before ten seconds.
   tmrMain->setTimerType(Qt::PreciseTimer);
-  LinkEvents();
+  LinkEvents(built);
   tmrMain->start();
   edtDec->setFocus(Qt::ActiveWindowFocusReason);
 }
@@ -86,7 +99,7 @@ void TfrmMain::BindComponents(const byteloom::BuiltComponents& built) {
   btnAbout = built.Get<"btnAbout">();
 }
 
-void TfrmMain::LinkEvents() {
+void TfrmMain::LinkEvents(const byteloom::BuiltComponents& built) {
   using byteloom::CellLabel;
   using byteloom::LineField;
   connect(edtDec, &LineField::KeyPress, this, &TfrmMain::edtDecKeyPress);
@@ -97,11 +110,8 @@ void TfrmMain::LinkEvents() {
   connect(edtHexLittleEndian, &LineField::Click, this, &TfrmMain::edtHexLittleEndianClick);
   // Each commit tells the cells what their bytes now hold.
   for (LineField* field : {edtDec, edtHex, edtHexLittleEndian}) {
-    connect(field, &LineField::Committed, this, [this] {
-      byteloom::ShowCellReadings(std::array<QWidget*, 8>{lblC1, lblC2, lblC3, lblC4, lblC5, lblC6,
-                                                         lblC7, lblC8},
-                                 CurrentValue);
-    });
+    connect(field, &LineField::Committed, this,
+            [built] { byteloom::ShowCellReadings(built.All(), CurrentValue); });
   }
 
   connect(lblC1, &CellLabel::Click, this, &TfrmMain::lblC1Click);
@@ -131,14 +141,14 @@ void TfrmMain::LinkEvents() {
   onClick(btnAbout, &TfrmMain::btnAboutClick);
   connect(tmrMain, &QTimer::timeout, this, [this] { tmrMainTimer(tmrMain); });
 
-  const std::array<byteloom::HexFieldControls, 2> hexFields{{
-      {FieldRole::HexBigEndian, *edtHex, {lblC1, lblC2, lblC3, lblC4}, *btnCopyHexAll,
-       *btnCopyHexSel},
-      {FieldRole::HexLittleEndian, *edtHexLittleEndian, {lblC5, lblC6, lblC7, lblC8},
-       *btnCopyHexLEAll, *btnCopyHexLESel},
+  const std::array<byteloom::FieldControls, 3> fields{{
+      {FieldRole::Decimal, *edtDec},
+      {FieldRole::HexBigEndian, *edtHex, CellsOf(built, FieldRole::HexBigEndian), btnCopyHexAll,
+       btnCopyHexSel},
+      {FieldRole::HexLittleEndian, *edtHexLittleEndian,
+       CellsOf(built, FieldRole::HexLittleEndian), btnCopyHexLEAll, btnCopyHexLESel},
   }};
-  const std::array fields{edtDec, edtHex, edtHexLittleEndian};
-  byteloom::BindKeyboardCommands(hexFields, fields, *btnAbout);
+  byteloom::BindKeyboardCommands(fields, *btnAbout);
 }
 
 byteloom::KeyRuleTarget TfrmMain::RuleTarget() {
@@ -155,22 +165,44 @@ void TfrmMain::edtHexLittleEndianKeyPress(QObject*, byteloom::KeyCode& Key) {
   byteloom::ApplyKeyRule(FieldRole::HexLittleEndian, Key, RuleTarget());
 }
 
-void TfrmMain::lblC1Click(QObject*) { byteloom::SelectInField(*edtHex, 0, 4); }
-void TfrmMain::lblC2Click(QObject*) { byteloom::SelectInField(*edtHex, 4, 4); }
-void TfrmMain::lblC3Click(QObject*) { byteloom::SelectInField(*edtHex, 8, 4); }
-void TfrmMain::lblC4Click(QObject*) { byteloom::SelectInField(*edtHex, 12, 4); }
-void TfrmMain::lblC1DblClick(QObject*) { byteloom::SelectInField(*edtHex, 0, 8); }
-void TfrmMain::lblC2DblClick(QObject*) { byteloom::SelectInField(*edtHex, 0, 8); }
-void TfrmMain::lblC3DblClick(QObject*) { byteloom::SelectInField(*edtHex, 8, 8); }
-void TfrmMain::lblC4DblClick(QObject*) { byteloom::SelectInField(*edtHex, 8, 8); }
-void TfrmMain::lblC5Click(QObject*) { byteloom::SelectInField(*edtHexLittleEndian, 0, 4); }
-void TfrmMain::lblC6Click(QObject*) { byteloom::SelectInField(*edtHexLittleEndian, 4, 4); }
-void TfrmMain::lblC7Click(QObject*) { byteloom::SelectInField(*edtHexLittleEndian, 8, 4); }
-void TfrmMain::lblC8Click(QObject*) { byteloom::SelectInField(*edtHexLittleEndian, 12, 4); }
-void TfrmMain::lblC5DblClick(QObject*) { byteloom::SelectInField(*edtHexLittleEndian, 0, 8); }
-void TfrmMain::lblC6DblClick(QObject*) { byteloom::SelectInField(*edtHexLittleEndian, 0, 8); }
-void TfrmMain::lblC7DblClick(QObject*) { byteloom::SelectInField(*edtHexLittleEndian, 8, 8); }
-void TfrmMain::lblC8DblClick(QObject*) { byteloom::SelectInField(*edtHexLittleEndian, 8, 8); }
+void TfrmMain::lblC1Click(QObject*) { SelectGroupOf(layout::CellIndex("lblC1")); }
+void TfrmMain::lblC2Click(QObject*) { SelectGroupOf(layout::CellIndex("lblC2")); }
+void TfrmMain::lblC3Click(QObject*) { SelectGroupOf(layout::CellIndex("lblC3")); }
+void TfrmMain::lblC4Click(QObject*) { SelectGroupOf(layout::CellIndex("lblC4")); }
+void TfrmMain::lblC1DblClick(QObject*) { SelectHalfOf(layout::CellIndex("lblC1")); }
+void TfrmMain::lblC2DblClick(QObject*) { SelectHalfOf(layout::CellIndex("lblC2")); }
+void TfrmMain::lblC3DblClick(QObject*) { SelectHalfOf(layout::CellIndex("lblC3")); }
+void TfrmMain::lblC4DblClick(QObject*) { SelectHalfOf(layout::CellIndex("lblC4")); }
+void TfrmMain::lblC5Click(QObject*) { SelectGroupOf(layout::CellIndex("lblC5")); }
+void TfrmMain::lblC6Click(QObject*) { SelectGroupOf(layout::CellIndex("lblC6")); }
+void TfrmMain::lblC7Click(QObject*) { SelectGroupOf(layout::CellIndex("lblC7")); }
+void TfrmMain::lblC8Click(QObject*) { SelectGroupOf(layout::CellIndex("lblC8")); }
+void TfrmMain::lblC5DblClick(QObject*) { SelectHalfOf(layout::CellIndex("lblC5")); }
+void TfrmMain::lblC6DblClick(QObject*) { SelectHalfOf(layout::CellIndex("lblC6")); }
+void TfrmMain::lblC7DblClick(QObject*) { SelectHalfOf(layout::CellIndex("lblC7")); }
+void TfrmMain::lblC8DblClick(QObject*) { SelectHalfOf(layout::CellIndex("lblC8")); }
+
+void TfrmMain::SelectGroupOf(std::size_t cell) {
+  const layout::Cell& row = layout::kCells[cell];
+  byteloom::SelectInField(FieldOf(row.field), layout::GroupStart(row), layout::kCellDigits);
+}
+
+void TfrmMain::SelectHalfOf(std::size_t cell) {
+  const layout::Cell& row = layout::kCells[cell];
+  byteloom::SelectInField(FieldOf(row.field), layout::HalfStart(row), layout::kHalfDigits);
+}
+
+byteloom::LineField& TfrmMain::FieldOf(FieldRole role) {
+  switch (role) {
+    case FieldRole::HexBigEndian:
+      return *edtHex;
+    case FieldRole::HexLittleEndian:
+      return *edtHexLittleEndian;
+    case FieldRole::Decimal:
+      break;
+  }
+  return *edtDec;
+}
 
 void TfrmMain::btnCopyHexAllClick(QObject*) { byteloom::CopyAll(*edtHex); }
 void TfrmMain::btnCopyHexSelClick(QObject*) { byteloom::CopySelection(*edtHex); }

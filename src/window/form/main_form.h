@@ -1,5 +1,5 @@
 // The converter's one window: its components, and one handler per event of
-// each, with that handler's field and numbers fixed in it.
+// each; the cells' handlers take their field and digits from the cell table.
 #pragma once
 
 #include <QFrame>
@@ -8,10 +8,12 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include <cstddef>
 #include <cstdint>
 
 #include "widgets/cell_label.h"
 #include "widgets/direction_label.h"
+#include "field_role.h"
 #include "form/form_builder.h"
 #include "key_rules.h"
 #include "line_field/line_field.h"
@@ -82,7 +84,11 @@ class TfrmMain : public QWidget {
 
  private:
   void BindComponents(const byteloom::BuiltComponents& built);
-  void LinkEvents();
+  void LinkEvents(const byteloom::BuiltComponents& built);
+  // A click and a double click on the cell at that place in the cell table.
+  void SelectGroupOf(std::size_t cell);
+  void SelectHalfOf(std::size_t cell);
+  byteloom::LineField& FieldOf(byteloom::FieldRole role);
   byteloom::KeyRuleTarget RuleTarget();
   void SetClientHeight(int height);
 };

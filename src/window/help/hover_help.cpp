@@ -2,7 +2,10 @@
 
 #include <QCoreApplication>
 
+#include <optional>
+
 #include "cell_reading.h"
+#include "layout/keyboard_table.h"
 #include "layout/layout_strings.h"
 #include "spoken/spoken_digits.h"
 
@@ -11,13 +14,15 @@ namespace hover {
 
 namespace {
 
-QString SideName(Side side) {
-  return side == Side::BigEndian ? QCoreApplication::translate("HoverHelp", "big-endian")
-                                 : QCoreApplication::translate("HoverHelp", "little-endian");
+QString SideName(FieldRole field) {
+  return field == FieldRole::HexBigEndian
+             ? QCoreApplication::translate("HoverHelp", "big-endian")
+             : QCoreApplication::translate("HoverHelp", "little-endian");
 }
 
-int FirstDigit(const CellHelp& cell) { return cell.group * 4 + 1; }
-int FirstDigitOfHalf(const CellHelp& cell) { return cell.group < 2 ? 1 : 9; }
+// Counted from 1, as the tooltips count digits.
+int FirstDigit(const layout::Cell& cell) { return layout::GroupStart(cell) + 1; }
+int FirstDigitOfHalf(const layout::Cell& cell) { return layout::HalfStart(cell) + 1; }
 
 QString Digits(const FieldText& digits, DigitsFor digitsFor) {
   const QString shown = QString::fromStdU16String(digits);
@@ -26,7 +31,7 @@ QString Digits(const FieldText& digits, DigitsFor digitsFor) {
 
 }  // namespace
 
-QString CellText(const CellHelp& cell) {
+QString CellText(const layout::Cell& cell) {
   const int first = FirstDigit(cell);
   const int halfFirst = FirstDigitOfHalf(cell);
   return QCoreApplication::translate("HoverHelp",
@@ -34,16 +39,14 @@ QString CellText(const CellHelp& cell) {
                                      "Double click: selects digits %4 to %5, the half that "
                                      "holds them.")
       .arg(first)
-      .arg(first + 3)
-      .arg(SideName(cell.side))
+      .arg(first + layout::kCellDigits - 1)
+      .arg(SideName(cell.field))
       .arg(halfFirst)
-      .arg(halfFirst + 7);
+      .arg(halfFirst + layout::kHalfDigits - 1);
 }
 
-QString CellReadingText(const CellHelp& cell, std::int64_t value, DigitsFor digitsFor) {
-  const FieldRole field =
-      cell.side == Side::BigEndian ? FieldRole::HexBigEndian : FieldRole::HexLittleEndian;
-  const CellReading reading = ReadCell(field, cell.group, value);
+QString CellReadingText(const layout::Cell& cell, std::int64_t value, DigitsFor digitsFor) {
+  const CellReading reading = ReadCell(cell.field, cell.group, value);
   const int first = FirstDigit(cell);
   const int halfFirst = FirstDigitOfHalf(cell);
   //: %3 and %8 are the digits as the field shows them, %5 and %9 what they
@@ -51,23 +54,30 @@ QString CellReadingText(const CellHelp& cell, std::int64_t value, DigitsFor digi
   return QCoreApplication::translate("HoverHelp",
                                      "Digits %1 to %2: %3, the 16-bit %4 value %5; digits %6 to "
                                      "%7: %8, the 32-bit %4 value %9.")
-      .arg(QString::number(first), QString::number(first + 3),
-           Digits(reading.groupDigits, digitsFor), SideName(cell.side),
+      .arg(QString::number(first), QString::number(first + layout::kCellDigits - 1),
+           Digits(reading.groupDigits, digitsFor), SideName(cell.field),
            QString::number(reading.groupValue), QString::number(halfFirst),
-           QString::number(halfFirst + 7), Digits(reading.halfDigits, digitsFor),
+           QString::number(halfFirst + layout::kHalfDigits - 1),
+           Digits(reading.halfDigits, digitsFor),
            QString::number(reading.halfValue));
 }
 
 QString FixedText(const FixedHelp& help) {
-  return (QStringList{Translated("HoverHelp", help.text)} << FieldKeyLines(help.keys))
-      .join(QLatin1Char('\n'));
+  QStringList lines{Translated("HoverHelp", help.text)};
+  const std::optional<FieldRole> field = layout::FindComponent(help.component)->field;
+  if (field) lines << FieldKeyLines(*field);
+  return lines.join(QLatin1Char('\n'));
 }
 
-QStringList FieldKeyLines(FieldKeys keys) {
-  if (keys == FieldKeys::None) return {};
-  QStringList lines{Translated("HoverHelp", kFieldKeys)};
-  if (keys == FieldKeys::Hexadecimal) lines << Translated("HoverHelp", kHexadecimalKeys);
-  return lines << Translated("HoverHelp", kPanelKey);
+QStringList FieldKeyLines(FieldRole field) {
+  QStringList ownKeys;
+  QStringList commands;
+  for (const layout::KeyCommand& command : layout::kKeyCommands) {
+    if (command.hoverHelp.empty() || !layout::WorksIn(command, field)) continue;
+    QStringList& lines = command.action == layout::KeyAction::FieldOwn ? ownKeys : commands;
+    lines << Translated("HoverHelp", command.hoverHelp);
+  }
+  return ownKeys << commands;
 }
 
 }  // namespace hover
@@ -77,18 +87,17 @@ void SetHoverHelp(std::span<QWidget* const> components) {
   for (const hover::FixedHelp& help : hover::kFixedHelp) {
     components[layout::ComponentIndex(help.component)]->setToolTip(hover::FixedText(help));
   }
-  for (const hover::CellHelp& cell : hover::kCellHelp) {
+  for (const layout::Cell& cell : layout::kCells) {
     components[layout::ComponentIndex(cell.component)]->setToolTip(hover::CellText(cell));
   }
 }
 
-void ShowCellReadings(std::span<QWidget* const, hover::kCellHelp.size()> cells,
-                      std::int64_t value) {
-  for (std::size_t i = 0; i < cells.size(); ++i) {
-    const hover::CellHelp& cell = hover::kCellHelp[i];
-    cells[i]->setToolTip(hover::CellText(cell) + QLatin1Char('\n') +
-                         hover::CellReadingText(cell, value, hover::DigitsFor::Sight));
-    cells[i]->setAccessibleDescription(
+void ShowCellReadings(std::span<QWidget* const> components, std::int64_t value) {
+  for (const layout::Cell& cell : layout::kCells) {
+    QWidget* widget = components[layout::ComponentIndex(cell.component)];
+    widget->setToolTip(hover::CellText(cell) + QLatin1Char('\n') +
+                       hover::CellReadingText(cell, value, hover::DigitsFor::Sight));
+    widget->setAccessibleDescription(
         hover::CellReadingText(cell, value, hover::DigitsFor::Speech));
   }
 }

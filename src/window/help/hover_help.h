@@ -13,35 +13,18 @@
 #include <span>
 #include <string_view>
 
+#include "field_role.h"
+#include "layout/cell_table.h"
 #include "layout/form_layout.h"
 
 namespace byteloom {
 
 namespace hover {
 
-// Which keys a field's tooltip names after its own text. The paste advice
-// names the menu first: a screen reader that takes Insert for itself (Orca's
-// desktop layout) leaves nothing of Shift+Insert.
-enum class FieldKeys { None, Every, Hexadecimal };
-
 struct FixedHelp {
   std::string_view component;
   std::string_view text;
-  FieldKeys keys = FieldKeys::None;
 };
-
-inline constexpr std::string_view kFieldKeys = QT_TRANSLATE_NOOP(
-    "HoverHelp",
-    "Keys: Enter converts; Backspace and Delete erase. To paste, press the Menu key (or "
-    "right-click), then Paste; Shift+Insert pastes too, Ctrl+Insert copies, Shift+Delete cuts. "
-    "Ctrl+C, Ctrl+V, Ctrl+X and Ctrl+Z do nothing here.");
-// What the cells and the copy buttons do, from a hexadecimal field's keyboard.
-inline constexpr std::string_view kHexadecimalKeys = QT_TRANSLATE_NOOP(
-    "HoverHelp",
-    "Alt+1 to Alt+4 select a group of 4 digits and Alt+5, Alt+6 a half, as the cells do; "
-    "Alt+C copies the field and Alt+S its selection, as the buttons do.");
-inline constexpr std::string_view kPanelKey = QT_TRANSLATE_NOOP(
-    "HoverHelp", "Alt+P shows or hides the contact panel once its button shows.");
 
 inline constexpr std::array kFixedHelp{
     FixedHelp{"edtDec",
@@ -49,21 +32,18 @@ inline constexpr std::array kFixedHelp{
                                 "A signed 64-bit integer in decimal, from -9223372036854775808 "
                                 "to 9223372036854775807; Enter shows it in both hexadecimal "
                                 "fields.\nThe minus sign cannot be typed: paste a negative "
-                                "number, or type it in hexadecimal (FFFFFFFFFFFFFFFF is -1)."),
-              FieldKeys::Every},
+                                "number, or type it in hexadecimal (FFFFFFFFFFFFFFFF is -1).")},
     FixedHelp{"edtHex",
               QT_TRANSLATE_NOOP("HoverHelp",
                                 "Up to 16 hexadecimal digits (0-9, A-F), most significant byte "
                                 "first; Enter shows the value in decimal and little-endian.\n"
                                 "A negative number starts with a digit from 8 to F: "
-                                "FFFFFFFFFFFFFFFF is -1."),
-              FieldKeys::Hexadecimal},
+                                "FFFFFFFFFFFFFFFF is -1.")},
     FixedHelp{"edtHexLittleEndian",
               QT_TRANSLATE_NOOP("HoverHelp",
                                 "Up to 16 hexadecimal digits (0-9, A-F), least significant byte "
                                 "first; Enter shows the value in decimal and big-endian.\n"
-                                "FF00000000000000 is 255; FFFFFFFFFFFFFFFF is -1."),
-              FieldKeys::Hexadecimal},
+                                "FF00000000000000 is 255; FFFFFFFFFFFFFFFF is -1.")},
     FixedHelp{"btnCopyHexAll",
               QT_TRANSLATE_NOOP("HoverHelp", "Copies the whole big-endian field to the clipboard")},
     FixedHelp{"btnCopyHexSel",
@@ -86,27 +66,9 @@ inline constexpr std::array kFixedHelp{
               QT_TRANSLATE_NOOP("HoverHelp", "Shows or folds away the contact details")},
 };
 
-// A cell marks one 4-digit group of a hexadecimal field.
-enum class Side { BigEndian, LittleEndian };
-struct CellHelp {
-  std::string_view component;
-  Side side;
-  int group;  // 0 to 3, from the left
-};
-
-inline constexpr std::array kCellHelp{
-    CellHelp{"lblC1", Side::BigEndian, 0},    CellHelp{"lblC2", Side::BigEndian, 1},
-    CellHelp{"lblC3", Side::BigEndian, 2},    CellHelp{"lblC4", Side::BigEndian, 3},
-    CellHelp{"lblC5", Side::LittleEndian, 0}, CellHelp{"lblC6", Side::LittleEndian, 1},
-    CellHelp{"lblC7", Side::LittleEndian, 2}, CellHelp{"lblC8", Side::LittleEndian, 3},
-};
-
 // Every entry names a component the layout has: a misspelt name does not compile.
 consteval bool AllInTheLayout() {
   for (const FixedHelp& help : kFixedHelp) {
-    if (layout::ComponentIndex(help.component) == layout::kNoComponent) return false;
-  }
-  for (const CellHelp& help : kCellHelp) {
     if (layout::ComponentIndex(help.component) == layout::kNoComponent) return false;
   }
   return true;
@@ -114,18 +76,20 @@ consteval bool AllInTheLayout() {
 static_assert(AllInTheLayout(), "a hover help names a component the layout does not have");
 
 // The text shown over a cell, in the user's language.
-QString CellText(const CellHelp& cell);
+QString CellText(const layout::Cell& cell);
 // How a reading writes the cell's digits: as the field shows them (the
 // tooltip), or one by one for a screen reader (the description).
 enum class DigitsFor { Sight, Speech };
 // What the cell's bytes hold in `value`: its group read as a 16-bit and its
 // half as a 32-bit unsigned integer in its field's byte order.
-QString CellReadingText(const CellHelp& cell, std::int64_t value, DigitsFor digitsFor);
-// The text shown over a control of the fixed table, in the user's language.
+QString CellReadingText(const layout::Cell& cell, std::int64_t value, DigitsFor digitsFor);
+// The text shown over a control of the fixed table, in the user's language;
+// over a field, its keys follow.
 QString FixedText(const FixedHelp& help);
 // The keys a field takes, in the user's language: the last lines of its
-// tooltip, and what F1 says in it. Empty for keys None.
-QStringList FieldKeyLines(FieldKeys keys);
+// tooltip, and what F1 says in it. The field's own keys come first, then the
+// window's commands, each in the keyboard table's order.
+QStringList FieldKeyLines(FieldRole field);
 
 // The fixed table's entry for `component`, or nullptr.
 constexpr const FixedHelp* FindFixedHelp(std::string_view component) {
@@ -143,8 +107,7 @@ void SetHoverHelp(std::span<QWidget* const> components);
 
 // After a commit of `value`: each cell's tooltip and accessible description
 // tell what its bytes now hold, the description with its digits for speech.
-// The cells come in kCellHelp's order, lblC1 to lblC8.
-void ShowCellReadings(std::span<QWidget* const, hover::kCellHelp.size()> cells,
-                      std::int64_t value);
+// The components come in the layout table's order.
+void ShowCellReadings(std::span<QWidget* const> components, std::int64_t value);
 
 }  // namespace byteloom

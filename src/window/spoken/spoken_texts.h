@@ -3,10 +3,12 @@
 // a description. A field's description is read on every Tab, so it stays one
 // short sentence; its keys are heard on F1 (keyboard_commands.h). Captions on
 // screen stay as they are; these texts are heard, not seen, in the user's
-// language with English as the source.
+// language with English as the source. The cells' names stand with the rest
+// of what each cell is, in layout/cell_table.h, and join this table from there.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -14,6 +16,7 @@
 #include <QtGlobal>
 
 #include "direction.h"
+#include "layout/cell_table.h"
 #include "layout/form_layout.h"
 #include "layout/layout_strings.h"
 
@@ -62,7 +65,8 @@ inline constexpr std::string_view kSelectGroupDescription =
 inline constexpr std::string_view kSelectHalfDescription =
     QT_TRANSLATE_NOOP("SpokenTexts", "Selects the 8 digits of the half that holds them");
 
-inline constexpr std::array kSpokenTexts{
+// The components other than the cells.
+inline constexpr std::array kFixedSpokenTexts{
     SpokenText{.component = "edtDec", .name = QT_TRANSLATE_NOOP("SpokenTexts", "Decimal"),
                .description =
                    QT_TRANSLATE_NOOP("SpokenTexts", "Signed 64-bit integer. F1 lists the keys.")},
@@ -94,26 +98,6 @@ inline constexpr std::array kSpokenTexts{
                .description =
                    QT_TRANSLATE_NOOP("SpokenTexts", "Shows or hides the contact details"),
                .byCaption = kPanelButtonNames},
-    SpokenText{.component = "lblC1",
-               .name = QT_TRANSLATE_NOOP("SpokenTexts", "Digits 1 to 4 of the big-endian field")},
-    SpokenText{.component = "lblC2",
-               .name = QT_TRANSLATE_NOOP("SpokenTexts", "Digits 5 to 8 of the big-endian field")},
-    SpokenText{.component = "lblC3",
-               .name = QT_TRANSLATE_NOOP("SpokenTexts", "Digits 9 to 12 of the big-endian field")},
-    SpokenText{.component = "lblC4",
-               .name = QT_TRANSLATE_NOOP("SpokenTexts", "Digits 13 to 16 of the big-endian field")},
-    SpokenText{.component = "lblC5",
-               .name =
-                   QT_TRANSLATE_NOOP("SpokenTexts", "Digits 1 to 4 of the little-endian field")},
-    SpokenText{.component = "lblC6",
-               .name =
-                   QT_TRANSLATE_NOOP("SpokenTexts", "Digits 5 to 8 of the little-endian field")},
-    SpokenText{.component = "lblC7",
-               .name =
-                   QT_TRANSLATE_NOOP("SpokenTexts", "Digits 9 to 12 of the little-endian field")},
-    SpokenText{.component = "lblC8",
-               .name =
-                   QT_TRANSLATE_NOOP("SpokenTexts", "Digits 13 to 16 of the little-endian field")},
     SpokenText{.component = "lblDirIcon",
                .description = QT_TRANSLATE_NOOP("SpokenTexts", "Which field was typed in last")},
     SpokenText{.component = "pnlMain",
@@ -124,6 +108,18 @@ inline constexpr std::array kSpokenTexts{
     SpokenText{.component = "lblADs",
                .name = QT_TRANSLATE_NOOP("SpokenTexts", "Bytes at a glance")},
 };
+
+// Every component's texts: the fixed ones, then each cell with its name.
+constexpr auto WithTheCells() {
+  std::array<SpokenText, kFixedSpokenTexts.size() + layout::kCells.size()> texts{};
+  std::size_t next = 0;
+  for (const SpokenText& text : kFixedSpokenTexts) texts[next++] = text;
+  for (const layout::Cell& cell : layout::kCells) {
+    texts[next++] = {.component = cell.component, .name = cell.spokenName};
+  }
+  return texts;
+}
+inline constexpr auto kSpokenTexts = WithTheCells();
 
 // A text of this table as the user hears it: in the language loaded at start.
 inline QString Heard(std::string_view source) { return Translated("SpokenTexts", source); }
