@@ -15,10 +15,10 @@
 
 #include "conversion.h"
 #include "escaped_text.h"
+#include "field_forms.h"
 #include "fuzz_check.h"
 #include "hex_reading.h"
 #include "hex_writing.h"
-#include "key_rules.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "field_forms.h"
 #include "field_model.h"
 #include "field_roles.h"
 #include "hex_reading.h"

@@ -32,7 +32,7 @@
 #include "cell_reading.h"
 #include "conversion.h"
 #include "form_fixture.h"
-#include "key_rules.h"
+#include "field_forms.h"
 #include "screen_reader/announcements.h"
 
 using byteloom::FieldRole;

@@ -1,6 +1,6 @@
 #include "commit_summary.h"
 
-#include "key_rules.h"
+#include "field_forms.h"
 #include "spoken_hex.h"
 
 namespace byteloom {

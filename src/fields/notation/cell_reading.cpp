@@ -1,6 +1,6 @@
 #include "cell_reading.h"
 
-#include "key_rules.h"
+#include "field_forms.h"
 
 namespace byteloom {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "key_rules.h"
+#include "field_forms.h"
 #include "unicode_text.h"
 
 namespace byteloom {

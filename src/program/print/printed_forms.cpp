@@ -8,8 +8,8 @@
 
 #include "conversion.h"
 #include "field_editing.h"
+#include "field_forms.h"
 #include "hex_reading.h"
-#include "key_rules.h"
 #include "unicode_text.h"
 
 namespace byteloom {

@@ -4,8 +4,8 @@
 #include <QStringList>
 
 #include "commit_summary.h"
+#include "field_forms.h"
 #include "field_role.h"
-#include "key_rules.h"
 #include "spoken/spoken_digits.h"
 
 namespace byteloom {
