@@ -183,7 +183,7 @@ class ScriptRunner {
                Where(what) + "; expected value " + std::to_string(expectedValue));
     FUZZ_CHECK(field.FieldContent() == widened, Where(what) + "; expected " + Escaped(widened));
     FUZZ_CHECK(field.SelectionStart() == 0 && field.SelectionLength() == field.FieldContent().size(), Where(what));
-    FUZZ_CHECK(field.RejectionNote().empty() != ExpectedRejected(field_, widened),
+    FUZZ_CHECK(field.Rejection().has_value() == ExpectedRejected(field_, widened),
                Where(what) + "; the rejection mark is wrong");
     FUZZ_CHECK(model_.indicator.Caption() == before.indicator, Where(what));
     for (const FieldRole role : byteloom::kFieldRoles) {

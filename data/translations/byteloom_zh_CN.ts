@@ -77,7 +77,7 @@ Start Byteloom from a desktop session, or under Xvfb.
         <translation>第 %1 行：</translation>
     </message>
     <message>
-        <location filename="../../src/program/command_line.cpp" line="123"/>
+        <location filename="../../src/program/command_line.cpp" line="124"/>
         <source>standard input could not be read: %1</source>
         <translation>无法读取标准输入：%1</translation>
     </message>
@@ -162,32 +162,33 @@ Start Byteloom from a desktop session, or under Xvfb.
         <translation>%1 不是 \x 转义序列</translation>
     </message>
     <message>
-        <location filename="../../src/program/print/printed_forms.h" line="69"/>
+        <location filename="../../src/program/print/printed_forms.h" line="66"/>
         <source>%1 is not a decimal number</source>
         <translation>%1 不是十进制数</translation>
     </message>
     <message>
-        <location filename="../../src/program/print/printed_forms.h" line="70"/>
-        <source>%1 is out of range: a decimal number lies from -9223372036854775808 to 9223372036854775807, a hexadecimal one has up to 16 digits</source>
-        <translation>%1 超出范围：十进制数须在 -9223372036854775808 至 9223372036854775807 之间，十六进制数最多 16 位</translation>
-    </message>
-    <message>
-        <location filename="../../src/program/print/printed_forms.h" line="74"/>
-        <source>%1 is out of range: an unsigned decimal number lies from 0 to 18446744073709551615, a hexadecimal one has up to 16 digits</source>
-        <translation>%1 超出范围：无符号十进制数须在 0 至 18446744073709551615 之间，十六进制数最多 16 位</translation>
-    </message>
-    <message>
-        <location filename="../../src/program/print/printed_forms.h" line="78"/>
+        <location filename="../../src/program/print/printed_forms.h" line="67"/>
         <source>%1 is too long: a line holds at most 1048576 bytes</source>
         <translation>%1 太长：一行最多 1048576 字节</translation>
     </message>
     <message>
-        <location filename="../../src/program/print/printed_forms.h" line="82"/>
+        <location filename="../../src/program/print/printed_forms.h" line="72"/>
+        <source>%1 is out of range: %2</source>
+        <extracomment>%1 is the quoted text, %2 the range it lies beyond.</extracomment>
+        <translation>%1 超出范围：%2</translation>
+    </message>
+    <message>
+        <location filename="../../src/program/print/printed_forms.h" line="73"/>
+        <source>an unsigned decimal number lies from 0 to 18446744073709551615, a hexadecimal one has up to 16 digits</source>
+        <translation>无符号十进制数须在 0 至 18446744073709551615 之间，十六进制数最多 16 位</translation>
+    </message>
+    <message>
+        <location filename="../../src/program/print/printed_forms.h" line="78"/>
         <source>%1 is not big-endian hexadecimal: %2</source>
         <translation>%1 不是大端十六进制：%2</translation>
     </message>
     <message>
-        <location filename="../../src/program/print/printed_forms.h" line="84"/>
+        <location filename="../../src/program/print/printed_forms.h" line="80"/>
         <source>%1 is not little-endian hexadecimal: %2</source>
         <translation>%1 不是小端十六进制：%2</translation>
     </message>
@@ -242,52 +243,59 @@ Start Byteloom from a desktop session, or under Xvfb.
         <source>  F1              a screen reader says the keys the field takes</source>
         <translation>  F1              屏幕阅读器读出该字段可用的按键</translation>
     </message>
+    <message>
+        <location filename="../../src/window/spoken/number_range.h" line="17"/>
+        <source>a decimal number lies from -9223372036854775808 to 9223372036854775807, a hexadecimal one has up to 16 digits</source>
+        <extracomment>The range a number lies beyond, after &quot;out of range:&quot;, on the command line and in a field&apos;s note.</extracomment>
+        <translation>十进制数须在 -9223372036854775808 至 9223372036854775807 之间，十六进制数最多 16 位</translation>
+    </message>
 </context>
 <context>
     <name>FieldNotes</name>
     <message>
-        <location filename="../../src/window/spoken/spoken_results.cpp" line="17"/>
+        <location filename="../../src/window/spoken/spoken_results.cpp" line="43"/>
         <source>The text is not a decimal number.</source>
         <translation>该文本不是十进制数。</translation>
     </message>
     <message>
-        <location filename="../../src/window/spoken/spoken_results.cpp" line="18"/>
+        <location filename="../../src/window/spoken/spoken_results.cpp" line="44"/>
         <source>The text is not a hexadecimal number.</source>
         <translation>该文本不是十六进制数。</translation>
     </message>
     <message>
-        <location filename="../../src/window/spoken/spoken_results.cpp" line="19"/>
-        <source>The number is out of range: a decimal number lies from -9223372036854775808 to 9223372036854775807, a hexadecimal one has up to 16 digits.</source>
-        <translation>该数超出范围：十进制数须在 -9223372036854775808 至 9223372036854775807 之间，十六进制数最多 16 位。</translation>
-    </message>
-    <message>
-        <location filename="../../src/window/spoken/spoken_results.cpp" line="25"/>
+        <location filename="../../src/window/spoken/spoken_results.cpp" line="33"/>
         <source>decimal</source>
         <translation>十进制</translation>
     </message>
     <message>
-        <location filename="../../src/window/spoken/spoken_results.cpp" line="26"/>
+        <location filename="../../src/window/spoken/spoken_results.cpp" line="27"/>
         <source>big-endian</source>
         <translation>大端</translation>
     </message>
     <message>
-        <location filename="../../src/window/spoken/spoken_results.cpp" line="27"/>
+        <location filename="../../src/window/spoken/spoken_results.cpp" line="29"/>
         <source>little-endian</source>
         <translation>小端</translation>
     </message>
     <message>
-        <location filename="../../src/window/spoken/spoken_results.cpp" line="60"/>
+        <location filename="../../src/window/spoken/spoken_results.cpp" line="39"/>
+        <source>The number is out of range: %1.</source>
+        <extracomment>%1 is the range, as the command line says it too.</extracomment>
+        <translation>该数超出范围：%1。</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/spoken/spoken_results.cpp" line="49"/>
         <source>%1 The value is 0.</source>
         <translation>%1数值为 0。</translation>
     </message>
     <message>
-        <location filename="../../src/window/spoken/spoken_results.cpp" line="67"/>
+        <location filename="../../src/window/spoken/spoken_results.cpp" line="56"/>
         <source>%1 %2</source>
         <extracomment>A form&apos;s name, then that form&apos;s digits.</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location filename="../../src/window/spoken/spoken_results.cpp" line="71"/>
+        <location filename="../../src/window/spoken/spoken_results.cpp" line="60"/>
         <source>, </source>
         <extracomment>Between the two forms a commit announces.</extracomment>
         <translation>，</translation>

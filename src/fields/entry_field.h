@@ -11,6 +11,14 @@
 
 namespace byteloom {
 
+// A text a commit rejected: in which field and why. The window and the
+// command line put it in their words.
+struct FieldRejection {
+  FieldRole field;
+  RejectionReason reason;
+  friend bool operator==(const FieldRejection&, const FieldRejection&) = default;
+};
+
 // What a commit made of a field's text: the value, or 0 for a rejected text
 // and why it was rejected.
 struct CommitResult {
@@ -28,11 +36,11 @@ class EntryField {
   // field already holds changes nothing, not even the caret.
   virtual void ReplaceContent(const FieldText& text) = 0;
   virtual void SelectWholeContent() = 0;
-  // Shows that the field's text was not understood, with a note that says so,
-  // until the text next changes.
-  virtual void MarkRejected(const FieldText& note) = 0;
-  // Tells a screen reader user, once, what the commit made of the text (in
-  // words of the user's language: the field says it, see CommitSummary).
+  // Shows that the field's text was not understood, with a note that says
+  // why, until the text next changes.
+  virtual void MarkRejected(const FieldRejection& rejection) = 0;
+  // Tells a screen reader user, once, what the commit made of the text, in
+  // words of the user's language.
   virtual void AnnounceResult(const CommitResult& result) = 0;
 };
 

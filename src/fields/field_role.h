@@ -3,7 +3,6 @@
 
 #include <array>
 #include <cstddef>
-#include <string>
 
 #include "direction.h"
 #include "key_codes.h"
@@ -55,16 +54,5 @@ constexpr bool IsNotationCharacter(FieldRole role, KeyCode key) {
 // notation, or it is written as a decimal number but lies beyond the signed
 // 64-bit range.
 enum class RejectionReason { NotANumber, OutOfRange };
-
-// What a field says of a text that it rejects; out of range, in the words
-// of the command line.
-inline std::u16string RejectionNote(FieldRole role, RejectionReason reason) {
-  if (reason == RejectionReason::OutOfRange) {
-    return u"The number is out of range: a decimal number lies from -9223372036854775808 to "
-           u"9223372036854775807, a hexadecimal one has up to 16 digits.";
-  }
-  return role == FieldRole::Decimal ? u"The text is not a decimal number."
-                                    : u"The text is not a hexadecimal number.";
-}
 
 }  // namespace byteloom

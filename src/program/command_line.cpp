@@ -102,7 +102,8 @@ void SayRejection(std::size_t lineNumber, const Rejection& rejection) {
   if (rejection.reason == nullptr) {
     said += Said(rejection.message).arg(quoted);
   } else {
-    const QString reason = Said(rejection.reason).arg(QString::fromUtf8(rejection.detail));
+    QString reason = Said(rejection.reason);
+    if (!rejection.detail.empty()) reason = reason.arg(QString::fromUtf8(rejection.detail));
     said += Said(rejection.message).arg(quoted, reason);
   }
   SayLine(said);

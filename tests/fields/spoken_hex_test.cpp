@@ -75,11 +75,12 @@ struct SpokenTextCase {
 
 class SpokenHexTextTest : public testing::TestWithParam<SpokenTextCase> {};
 
+constexpr SpokenHexWords kEnglishWords{u"%1 zeros", u", then "};
 constexpr SpokenHexWords kChineseWords{u"%1 \u4E2A\u96F6", u"\uFF0C\u7136\u540E "};
 
 TEST_P(SpokenHexTextTest, PutsThePartsTogetherInTheGivenWords) {
   const SpokenTextCase& c = GetParam();
-  const std::u16string english = SpokenHexText(c.hex, kEnglishHexWords);
+  const std::u16string english = SpokenHexText(c.hex, kEnglishWords);
   EXPECT_EQ(english, c.english) << test_support::Escaped(english);
   const std::u16string chinese = SpokenHexText(c.hex, kChineseWords);
   EXPECT_EQ(chinese, c.chinese) << test_support::Escaped(chinese);

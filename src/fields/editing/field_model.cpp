@@ -8,7 +8,7 @@ namespace byteloom {
 void FieldModel::SetText(FieldText text) {
   if (text == text_) return;
   text_ = std::move(text);
-  rejectionNote_.clear();
+  rejection_.reset();
 }
 
 void FieldModel::ReplaceContent(const FieldText& text) {

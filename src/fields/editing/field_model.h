@@ -4,9 +4,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
-#include "commit_summary.h"
 #include "entry_field.h"
 #include "field_editing.h"
 #include "key_rules.h"
@@ -21,12 +21,12 @@ class FieldModel : public EntryField {
   // Any text other than the one held leaves the caret at its end.
   void ReplaceContent(const FieldText& text) override;
   void SelectWholeContent() override;
-  void MarkRejected(const FieldText& note) override { rejectionNote_ = note; }
-  // The note of the last rejected commit; empty once the text has changed.
-  const FieldText& RejectionNote() const { return rejectionNote_; }
-  void AnnounceResult(const CommitResult& result) override { announcements_.push_back(CommitSummary(result)); }
+  void MarkRejected(const FieldRejection& rejection) override { rejection_ = rejection; }
+  // The last rejected commit's rejection; none once the text has changed.
+  const std::optional<FieldRejection>& Rejection() const { return rejection_; }
+  void AnnounceResult(const CommitResult& result) override { announcements_.push_back(result); }
   // Every result announced by this field's commits, oldest first.
-  const std::vector<FieldText>& Announcements() const { return announcements_; }
+  const std::vector<CommitResult>& Announcements() const { return announcements_; }
 
   void Select(std::size_t anchor, std::size_t caret);
   std::size_t SelectionStart() const;
@@ -45,8 +45,8 @@ class FieldModel : public EntryField {
   void SetText(FieldText text);
 
   FieldText text_;
-  FieldText rejectionNote_;
-  std::vector<FieldText> announcements_;
+  std::optional<FieldRejection> rejection_;
+  std::vector<CommitResult> announcements_;
   std::size_t anchor_ = 0;
   std::size_t caret_ = 0;
   std::size_t maxLength_;

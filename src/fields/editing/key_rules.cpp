@@ -44,7 +44,7 @@ void Commit(FieldRole role, const EntryFields& fields, std::int64_t& currentValu
     }
   }
   committed.SelectWholeContent();
-  if (reading.rejected) committed.MarkRejected(RejectionNote(role, reading.reason));
+  if (reading.rejected) committed.MarkRejected({role, reading.reason});
   committed.AnnounceResult({role, currentValue, reading.rejected, reading.reason});
 }
 

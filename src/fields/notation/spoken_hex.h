@@ -31,12 +31,12 @@ struct SpokenHex {
 SpokenHex SpeakHex(std::u16string_view hex);
 
 // The words a spoken text is put together with, in the listener's language:
-// `zeros` holds %1 for the count, `then` stands between the parts.
+// `zeros` holds %1 for the count, `then` stands between the parts. The
+// window gives them in the user's language.
 struct SpokenHexWords {
   std::u16string_view zeros;
   std::u16string_view then;
 };
-inline constexpr SpokenHexWords kEnglishHexWords{u"%1 zeros", u", then "};
 
 // `hex` as a synthesizer should read it, in those words: "12 zeros, then
 // 1 2 3 4"; empty for an empty text.

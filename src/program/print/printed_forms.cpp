@@ -122,12 +122,14 @@ std::optional<Rejection> ReadValue(std::string_view text, const PrintSettings& s
     const std::optional<std::uint64_t> parsed = TryParseUnsigned64(text);
     bits = parsed.value_or(0);
     if (parsed || text.empty()) return std::nullopt;
-    return Rejection{IsWrittenAsANumber(text) ? kOutOfUnsignedRange : kNotANumber, Quoted(text)};
+    if (!IsWrittenAsANumber(text)) return Rejection{kNotANumber, Quoted(text)};
+    return Rejection{kOutOfRange, Quoted(text), kUnsignedRange};
   }
   const FieldReading reading = ReadDecimalText(text);
   bits = static_cast<std::uint64_t>(reading.value);
   if (!reading.rejected) return std::nullopt;
-  return Rejection{IsWrittenAsANumber(text) ? kOutOfRange : kNotANumber, Quoted(text)};
+  if (reading.reason == RejectionReason::NotANumber) return Rejection{kNotANumber, Quoted(text)};
+  return Rejection{kOutOfRange, Quoted(text), kNumberRange};
 }
 
 void AppendForm(std::string& out, FieldRole role, std::uint64_t bits, const PrintSettings& settings) {

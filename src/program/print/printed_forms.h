@@ -10,12 +10,7 @@
 
 #include "field_role.h"
 #include "hex_writing.h"
-
-// The messages are marked for Qt's translation tools, which read this marker;
-// this layer itself has no Qt, and takes the English text.
-#ifndef QT_TRANSLATE_NOOP
-#define QT_TRANSLATE_NOOP(context, text) text
-#endif
+#include "spoken/number_range.h"
 
 namespace byteloom {
 
@@ -33,7 +28,8 @@ struct PrintSettings {
 std::string_view FormName(FieldRole role);
 
 // Why a text was rejected: `message` holds %1 for `quoted` and, when a reason
-// goes with it, %2 for `reason`, which holds %1 for `detail`.
+// goes with it, %2 for `reason`, which holds %1 for `detail` when there is one
+// (the range a number is beyond has none).
 struct Rejection {
   const char* message;
   std::string quoted;
@@ -64,20 +60,20 @@ std::optional<Rejection> AppendForms(std::string& out, std::string_view text,
 // beginning: rejected unread.
 PrintedForms RejectLongLine(std::string_view start, const PrintSettings& settings);
 
-// What is said of a rejected text; %1 stands for the quoted text.
+// What is said of a rejected text; %1 stands for the quoted text. The texts are
+// in English without Qt (spoken/number_range.h) and marked for translation.
 inline constexpr const char* kNotANumber =
     QT_TRANSLATE_NOOP("CommandLine", "%1 is not a decimal number");
-inline constexpr const char* kOutOfRange = QT_TRANSLATE_NOOP(
-    "CommandLine",
-    "%1 is out of range: a decimal number lies from -9223372036854775808 to "
-    "9223372036854775807, a hexadecimal one has up to 16 digits");
-inline constexpr const char* kOutOfUnsignedRange = QT_TRANSLATE_NOOP(
-    "CommandLine",
-    "%1 is out of range: an unsigned decimal number lies from 0 to 18446744073709551615, a "
-    "hexadecimal one has up to 16 digits");
 inline constexpr const char* kLineTooLong = QT_TRANSLATE_NOOP(
     "CommandLine", "%1 is too long: a line holds at most 1048576 bytes");
-// %2 stands for the reason.
+// %2 stands for the reason; out of range, the reason is the range, kNumberRange
+// (the field's note says it too) or kUnsignedRange.
+//: %1 is the quoted text, %2 the range it lies beyond.
+inline constexpr const char* kOutOfRange = QT_TRANSLATE_NOOP("CommandLine", "%1 is out of range: %2");
+inline constexpr const char* kUnsignedRange = QT_TRANSLATE_NOOP(
+    "CommandLine",
+    "an unsigned decimal number lies from 0 to 18446744073709551615, a hexadecimal one has up "
+    "to 16 digits");
 inline constexpr const char* kNotBigEndian =
     QT_TRANSLATE_NOOP("CommandLine", "%1 is not big-endian hexadecimal: %2");
 inline constexpr const char* kNotLittleEndian =

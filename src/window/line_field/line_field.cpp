@@ -98,13 +98,13 @@ void LineField::PasteFrom(QClipboard::Mode mode) {
   Apply(PasteEdit(target, PastableClipboardText(*data, PasteRoom(target))));
 }
 
-void LineField::MarkRejected(const FieldText& note) {
+void LineField::MarkRejected(const FieldRejection& rejection) {
   if (!rejected_) {
     descriptionBeforeRejection_ = accessibleDescription();
     toolTipBeforeRejection_ = toolTip();
   }
   rejected_ = true;
-  const QString said = RejectionNoteText(note);
+  const QString said = RejectionNoteText(rejection);
   setAccessibleDescription(said);
   setToolTip(said + QLatin1Char('\n') + toolTipBeforeRejection_);
   UpdatePalette();

@@ -54,7 +54,7 @@ class LineField : public QLineEdit, public EntryField {
   void SelectWholeContent() override { selectAll(); }
   // The text turns red over a wavy line, and the accessible description and
   // the first line of the tooltip carry the note, until the text next changes.
-  void MarkRejected(const FieldText& note) override;
+  void MarkRejected(const FieldRejection& rejection) override;
   bool IsMarkedRejected() const { return rejected_; }
   void AnnounceResult(const CommitResult& result) override;
   // Where the caret is drawn, in the field's coordinates.

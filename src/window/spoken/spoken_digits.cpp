@@ -7,7 +7,7 @@
 namespace byteloom {
 namespace {
 
-// kEnglishHexWords (field rules), marked for translation here.
+// The words SpokenHexText puts the parts together with.
 //: A run of zeros said as a count, never fewer than 4.
 constexpr const char* kZeros = QT_TRANSLATE_NOOP("SpokenDigits", "%1 zeros");
 //: Between the zeros counted and the digits said one by one.

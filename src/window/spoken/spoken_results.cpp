@@ -3,40 +3,14 @@
 #include <QCoreApplication>
 #include <QStringList>
 
-#include "commit_summary.h"
 #include "field_forms.h"
-#include "field_role.h"
+#include "spoken/number_range.h"
 #include "spoken/spoken_digits.h"
 
 namespace byteloom {
 namespace {
 
-// The English texts of RejectionNote and SpokenFormName (field rules), marked
-// for translation here; a test checks that every one of them is marked.
-constexpr const char* kNotes[] = {
-    QT_TRANSLATE_NOOP("FieldNotes", "The text is not a decimal number."),
-    QT_TRANSLATE_NOOP("FieldNotes", "The text is not a hexadecimal number."),
-    QT_TRANSLATE_NOOP("FieldNotes",
-                      "The number is out of range: a decimal number lies from "
-                      "-9223372036854775808 to 9223372036854775807, a hexadecimal one has up "
-                      "to 16 digits."),
-};
-constexpr const char* kFormNames[] = {
-    QT_TRANSLATE_NOOP("FieldNotes", "decimal"),
-    QT_TRANSLATE_NOOP("FieldNotes", "big-endian"),
-    QT_TRANSLATE_NOOP("FieldNotes", "little-endian"),
-};
-
 QString FieldNote(const char* text) { return QCoreApplication::translate("FieldNotes", text); }
-
-// The English text's translation when it is one of the marked ones.
-template <std::size_t count>
-QString FieldNoteFrom(const char* const (&marked)[count], const QString& english) {
-  for (const char* text : marked) {
-    if (english == QLatin1String(text)) return FieldNote(text);
-  }
-  return english;
-}
 
 // A form as a screen reader should say it: the decimal form is a number, a
 // hexadecimal form a row of digits.
@@ -48,17 +22,32 @@ QString SpokenForm(FieldRole role, std::int64_t value) {
 }  // namespace
 
 QString FormNameText(FieldRole role) {
-  return FieldNoteFrom(kFormNames, QString::fromStdU16String(SpokenFormName(role)));
+  switch (role) {
+    case FieldRole::HexBigEndian:
+      return FieldNote(QT_TRANSLATE_NOOP("FieldNotes", "big-endian"));
+    case FieldRole::HexLittleEndian:
+      return FieldNote(QT_TRANSLATE_NOOP("FieldNotes", "little-endian"));
+    case FieldRole::Decimal:
+      break;
+  }
+  return FieldNote(QT_TRANSLATE_NOOP("FieldNotes", "decimal"));
 }
 
-QString RejectionNoteText(const FieldText& note) {
-  return FieldNoteFrom(kNotes, QString::fromStdU16String(note));
+QString RejectionNoteText(const FieldRejection& rejection) {
+  if (rejection.reason == RejectionReason::OutOfRange) {
+    //: %1 is the range, as the command line says it too.
+    return FieldNote(QT_TRANSLATE_NOOP("FieldNotes", "The number is out of range: %1."))
+        .arg(QCoreApplication::translate("CommandLine", kNumberRange));
+  }
+  return rejection.field == FieldRole::Decimal
+             ? FieldNote(QT_TRANSLATE_NOOP("FieldNotes", "The text is not a decimal number."))
+             : FieldNote(QT_TRANSLATE_NOOP("FieldNotes", "The text is not a hexadecimal number."));
 }
 
 QString CommitAnnouncement(const CommitResult& result) {
   if (result.rejected) {
     return FieldNote(QT_TRANSLATE_NOOP("FieldNotes", "%1 The value is 0."))
-        .arg(RejectionNoteText(RejectionNote(result.committed, result.reason)));
+        .arg(RejectionNoteText({result.committed, result.reason}));
   }
   QStringList forms;
   for (const FieldRole other : kFieldRoles) {
