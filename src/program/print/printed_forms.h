@@ -60,8 +60,8 @@ std::optional<Rejection> AppendForms(std::string& out, std::string_view text,
 // beginning: rejected unread.
 PrintedForms RejectLongLine(std::string_view start, const PrintSettings& settings);
 
-// What is said of a rejected text; %1 stands for the quoted text. The texts are
-// in English without Qt (spoken/number_range.h) and marked for translation.
+// What is said of a rejected text, marked for translation and, without Qt, in
+// English (the marker is spoken/number_range.h's); %1 stands for the quoted text.
 inline constexpr const char* kNotANumber =
     QT_TRANSLATE_NOOP("CommandLine", "%1 is not a decimal number");
 inline constexpr const char* kLineTooLong = QT_TRANSLATE_NOOP(
