@@ -18,7 +18,7 @@ Start Byteloom from a desktop session, or under Xvfb.
 </translation>
     </message>
     <message>
-        <location filename="../../src/program/platform/display_guard.cpp" line="55"/>
+        <location filename="../../src/program/platform/display_guard.cpp" line="34"/>
         <source>byteloom: no graphical display could be reached (tried %1).
 Start Byteloom from a desktop session, or under Xvfb.
 </source>
