@@ -19,6 +19,12 @@ static_assert(std::ranges::all_of(kCommandOptions, [](const CommandOption& optio
   return (option.value == OptionValue::Choice) == !option.choices.empty();
 }));
 
+// Qt's parser adds and describes the options that are answered alone
+// (addHelpOption, addVersionOption); every other option has its own line.
+static_assert(std::ranges::all_of(kCommandOptions, [](const CommandOption& option) {
+  return (option.help == nullptr) == (option.asks != CommandKind::Print);
+}));
+
 }  // namespace
 
 const CommandOption* FindCommandOption(std::string_view name) {
