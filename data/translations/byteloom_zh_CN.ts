@@ -4,7 +4,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../../src/program/command_line.cpp" line="24"/>
+        <location filename="../../src/program/command_line.cpp" line="25"/>
         <source>Signed 64-bit integers in decimal, big-endian and little-endian hexadecimal</source>
         <translation>以十进制、大端与小端十六进制表示的有符号 64 位整数</translation>
     </message>
@@ -18,7 +18,7 @@ Start Byteloom from a desktop session, or under Xvfb.
 </translation>
     </message>
     <message>
-        <location filename="../../src/program/platform/display_guard.cpp" line="55"/>
+        <location filename="../../src/program/platform/display_guard.cpp" line="34"/>
         <source>byteloom: no graphical display could be reached (tried %1).
 Start Byteloom from a desktop session, or under Xvfb.
 </source>
@@ -27,7 +27,7 @@ Start Byteloom from a desktop session, or under Xvfb.
 </translation>
     </message>
     <message>
-        <location filename="../../src/program/print/print_command.h" line="46"/>
+        <location filename="../../src/program/print/print_command.h" line="45"/>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>多余的参数“%1”</translation>
     </message>
@@ -37,72 +37,72 @@ Start Byteloom from a desktop session, or under Xvfb.
         <translation>byteloom: 无法写入输出</translation>
     </message>
     <message>
-        <location filename="../../src/program/command_line.cpp" line="37"/>
+        <location filename="../../src/program/print/command_options.h" line="68"/>
         <source>Print each value&apos;s decimal, big-endian and little-endian hexadecimal forms, one a line, and open no window. The values follow the option (or --print=VALUE); &quot;-&quot;, or no value with a pipe or file as standard input, reads one value a line from standard input. Values are read as the decimal field reads them: spaces, a sign, a $ or 0x prefix for hexadecimal. Put -- before a value that starts with a dash and a letter.</source>
         <translation>打印每个值的十进制、大端十六进制和小端十六进制形式，各占一行，不打开窗口。值跟在选项之后（或写作 --print=VALUE）；“-”，或标准输入为管道或文件时不给值，则从标准输入每行读取一个值。值按十进制字段的读法读取：空格、符号、表示十六进制的 $ 或 0x 前缀。以短横线加字母开头的值，请在其前面加 --。</translation>
     </message>
     <message>
-        <location filename="../../src/program/command_line.cpp" line="47"/>
+        <location filename="../../src/program/print/command_options.h" line="78"/>
         <source>Read the values in decimal (dec, the default), big-endian (be) or little-endian (le) hexadecimal. Hexadecimal may come with a 0x or $ prefix or an h suffix, as bytes parted by spaces, colons, commas, dashes or underscores (up to 8), as \x escapes or as a C array {0x34, 0x12}.</source>
         <translation>按十进制（dec，默认）、大端（be）或小端（le）十六进制读取值。十六进制可带 0x 或 $ 前缀或 h 后缀，可写成以空格、冒号、逗号、短横线或下划线分隔的字节（最多 8 个）、\x 转义序列或 C 数组 {0x34, 0x12}。</translation>
     </message>
     <message>
-        <location filename="../../src/program/command_line.cpp" line="55"/>
+        <location filename="../../src/program/print/command_options.h" line="85"/>
         <source>Read and print decimal as unsigned, from 0 to 18446744073709551615.</source>
         <translation>将十进制按无符号数读取和打印，范围为 0 至 18446744073709551615。</translation>
     </message>
     <message>
-        <location filename="../../src/program/command_line.cpp" line="59"/>
+        <location filename="../../src/program/print/command_options.h" line="90"/>
         <source>Print only this form; repeat it for more, printed in the order given.</source>
         <translation>只打印此形式；重复此选项可打印多种，按给出的顺序打印。</translation>
     </message>
     <message>
-        <location filename="../../src/program/command_line.cpp" line="64"/>
+        <location filename="../../src/program/print/command_options.h" line="95"/>
         <source>Write hexadecimal as plain digits (the default), with a 0x prefix, as bytes parted by spaces, as a C array or as \x escapes.</source>
         <translation>十六进制写成纯数字（默认）、带 0x 前缀、以空格分隔的字节、C 数组或 \x 转义序列。</translation>
     </message>
     <message>
-        <location filename="../../src/program/command_line.cpp" line="70"/>
+        <location filename="../../src/program/print/command_options.h" line="99"/>
         <source>Print one JSON object a value: &quot;input&quot; and the forms as strings, or &quot;error&quot; for a rejected value.</source>
         <translation>每个值打印一个 JSON 对象：“input”及各形式（均为字符串），被拒绝的值则给出“error”。</translation>
     </message>
     <message>
-        <location filename="../../src/program/command_line.cpp" line="81"/>
+        <location filename="../../src/program/command_line.cpp" line="50"/>
         <source>Usage: byteloom [--print [OPTION]... [VALUE | -]... | --help | --help-all | --version]</source>
         <translation>用法：byteloom [--print [OPTION]... [VALUE | -]... | --help | --help-all | --version]</translation>
     </message>
     <message>
-        <location filename="../../src/program/command_line.cpp" line="99"/>
+        <location filename="../../src/program/command_line.cpp" line="68"/>
         <source>line %1: </source>
         <translation>第 %1 行：</translation>
     </message>
     <message>
-        <location filename="../../src/program/command_line.cpp" line="124"/>
+        <location filename="../../src/program/command_line.cpp" line="93"/>
         <source>standard input could not be read: %1</source>
         <translation>无法读取标准输入：%1</translation>
     </message>
     <message>
-        <location filename="../../src/program/print/print_command.h" line="40"/>
+        <location filename="../../src/program/print/print_command.h" line="39"/>
         <source>Unknown option &apos;%1&apos;.</source>
         <translation>未知选项“%1”。</translation>
     </message>
     <message>
-        <location filename="../../src/program/print/print_command.h" line="42"/>
+        <location filename="../../src/program/print/print_command.h" line="41"/>
         <source>Missing value after &apos;%1&apos;.</source>
         <translation>“%1”之后缺少值。</translation>
     </message>
     <message>
-        <location filename="../../src/program/print/print_command.h" line="44"/>
+        <location filename="../../src/program/print/print_command.h" line="43"/>
         <source>Unexpected value after &apos;%1&apos;.</source>
         <translation>“%1”之后不应有值。</translation>
     </message>
     <message>
-        <location filename="../../src/program/print/print_command.h" line="49"/>
+        <location filename="../../src/program/print/print_command.h" line="48"/>
         <source>--%1 takes %3, not &apos;%2&apos;</source>
         <translation>--%1 只接受 %3，而不是“%2”</translation>
     </message>
     <message>
-        <location filename="../../src/program/print/print_command.h" line="51"/>
+        <location filename="../../src/program/print/print_command.h" line="50"/>
         <source>--%1 shapes what --print prints: give --print too</source>
         <translation>--%1 决定 --print 打印的内容：请同时给出 --print</translation>
     </message>

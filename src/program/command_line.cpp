@@ -13,6 +13,7 @@
 
 #include "checked_output.h"
 #include "application/user_language.h"
+#include "command_options.h"
 #include "help/window_keys_help.h"
 #include "print_command.h"
 #include "print_values.h"
@@ -27,49 +28,17 @@ static_assert(std::string_view(kDescription) == BYTELOOM_DESCRIPTION);
 
 QString Said(const char* source) { return InUserLanguage("CommandLine", source); }
 
-// The options as --help lists them; ReadCommand reads them.
+// The options as --help lists them: Qt's own first, then the table's, in its order.
 void AddOptions(QCommandLineParser& parser) {
   parser.setApplicationDescription(Said(kDescription) + QLatin1String("\n\n") +
                                    WindowKeysHelp(&InUserLanguage));
   parser.addHelpOption();
   parser.addVersionOption();
-  parser.addOption({QStringLiteral("print"),
-                    Said(QT_TRANSLATE_NOOP(
-                        "CommandLine",
-                        "Print each value's decimal, big-endian and little-endian hexadecimal "
-                        "forms, one a line, and open no window. The values follow the option "
-                        "(or --print=VALUE); \"-\", or no value with a pipe or file as standard "
-                        "input, reads one value a line from standard input. Values are read as "
-                        "the decimal field reads them: spaces, a sign, a $ or 0x prefix for "
-                        "hexadecimal. Put -- before a value that starts with a dash and a "
-                        "letter."))});
-  parser.addOption({QStringLiteral("from"),
-                    Said(QT_TRANSLATE_NOOP(
-                        "CommandLine",
-                        "Read the values in decimal (dec, the default), big-endian (be) or "
-                        "little-endian (le) hexadecimal. Hexadecimal may come with a 0x or $ "
-                        "prefix or an h suffix, as bytes parted by spaces, colons, commas, dashes "
-                        "or underscores (up to 8), as \\x escapes or as a C array {0x34, 0x12}.")),
-                    QStringLiteral("dec|be|le")});
-  parser.addOption({QStringLiteral("unsigned"),
-                    Said(QT_TRANSLATE_NOOP("CommandLine",
-                                           "Read and print decimal as unsigned, from 0 to "
-                                           "18446744073709551615."))});
-  parser.addOption({QStringLiteral("only"),
-                    Said(QT_TRANSLATE_NOOP("CommandLine",
-                                           "Print only this form; repeat it for more, printed in "
-                                           "the order given.")),
-                    QStringLiteral("dec|be|le")});
-  parser.addOption({QStringLiteral("style"),
-                    Said(QT_TRANSLATE_NOOP(
-                        "CommandLine",
-                        "Write hexadecimal as plain digits (the default), with a 0x prefix, as "
-                        "bytes parted by spaces, as a C array or as \\x escapes.")),
-                    QStringLiteral("plain|0x|bytes|c|escaped")});
-  parser.addOption({QStringLiteral("json"),
-                    Said(QT_TRANSLATE_NOOP("CommandLine",
-                                           "Print one JSON object a value: \"input\" and the forms "
-                                           "as strings, or \"error\" for a rejected value."))});
+  for (const CommandOption& option : kCommandOptions) {
+    if (option.help == nullptr) continue;
+    parser.addOption({QString::fromUtf8(option.name), Said(option.help),
+                      QString::fromStdString(ValueName(option))});
+  }
 }
 
 void SayLine(const QString& said) {

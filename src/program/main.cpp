@@ -12,7 +12,7 @@
 #include "application/user_language.h"
 
 int main(int argc, char** argv) {
-  byteloom::DropToolkitNoise();
+  byteloom::InstallToolkitMessageFilter();
   if (const auto exitCode = byteloom::RunWindowlessOptions(argc, argv)) return *exitCode;
   if (byteloom::NoDisplayNamed()) {
     const QString message = byteloom::InUserLanguage(

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/display_guard.h"
+#include "toolkit_messages.h"
 
 namespace byteloom {
 namespace {
@@ -33,6 +34,7 @@ class DisplayGuardTest : public testing::TestWithParam<ForwardCase> {
   DisplayGuardTest() {
     qunsetenv("QT_MESSAGE_PATTERN");  // the toolkit's default form
     previous_ = qInstallMessageHandler(&Capture);
+    InstallToolkitMessageFilter();  // in front of Capture, as main puts it in front of Qt's handler
     printed.clear();
   }
   ~DisplayGuardTest() override { qInstallMessageHandler(previous_); }

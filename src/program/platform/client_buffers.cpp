@@ -1,31 +1,15 @@
 #include "platform/client_buffers.h"
 
 #include <QByteArray>
-#include <QString>
 #include <QtGlobal>
 
-#include <cstring>
-
 #include "platform/wayland_frames.h"
+#include "toolkit_messages.h"
 
 namespace byteloom {
 namespace {
 
 constexpr char kVariable[] = "QT_WAYLAND_CLIENT_BUFFER_INTEGRATION";
-
-QtMessageHandler passOn = nullptr;
-
-// The plug-in reports "none" as an integration it failed to load, and lists
-// the ones it has; both say only that the choice took effect.
-void DropClientBufferNotes(QtMsgType type, const QMessageLogContext& context,
-                           const QString& message) {
-  if (type == QtWarningMsg && context.category != nullptr &&
-      std::strcmp(context.category, "qt.qpa.wayland") == 0 &&
-      message.contains(QLatin1String("client buffer integration"))) {
-    return;
-  }
-  passOn(type, context, message);
-}
 
 // Where the toolkit will open its window on Wayland: asked for, or in a
 // Wayland session that does not ask for X11.
@@ -42,7 +26,7 @@ void LeaveOutClientBuffers() {
     return;
   }
   qputenv(kVariable, QByteArrayLiteral("none"));
-  passOn = qInstallMessageHandler(&DropClientBufferNotes);
+  NoteToolkitChoice(ToolkitChoice::ClientBuffersLeftOut);
 }
 
 }  // namespace byteloom

@@ -1,12 +1,13 @@
 #include "platform/display_guard.h"
 
 #include <QByteArray>
-#include <QLoggingCategory>
+#include <QString>
 
 #include <cstdio>
 #include <cstdlib>
 
 #include "application/user_language.h"
+#include "toolkit_messages.h"
 
 namespace byteloom {
 namespace {
@@ -26,31 +27,9 @@ QByteArray NamedDisplays() {
   return named;
 }
 
-}  // namespace
-
-std::vector<DisplayGuard::HeldMessage> DisplayGuard::held_;
-
-bool NoDisplayNamed() { return NamedDisplays().isEmpty(); }
-
-DisplayGuard::DisplayGuard() : previous_(qInstallMessageHandler(&DisplayGuard::Hold)) {}
-
-DisplayGuard::~DisplayGuard() {
-  qInstallMessageHandler(previous_);
-  for (const HeldMessage& message : held_) {
-    // A message without a category goes on without one: an empty name would
-    // still be printed, as ": " in front of the text.
-    const QMessageLogContext context(
-        nullptr, 0, nullptr, message.category.isEmpty() ? nullptr : message.category.constData());
-    qt_message_output(message.type, context, message.text);
-  }
-  held_.clear();
-}
-
-void DisplayGuard::Hold(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (type != QtFatalMsg) {
-    held_.push_back({type, QByteArray(context.category), message});
-    return;
-  }
+// The toolkit's fatal message while connecting: the display it was pointed at
+// could not be reached.
+[[noreturn]] void SayNoDisplay() {
   const QString said = InUserLanguage(
       "CommandLine", QT_TRANSLATE_NOOP("CommandLine",
                                        "byteloom: no graphical display could be reached (tried "
@@ -60,5 +39,13 @@ void DisplayGuard::Hold(QtMsgType type, const QMessageLogContext& context, const
   // Ends here, inside the toolkit's start: nothing of it is left to tidy up.
   std::_Exit(EXIT_FAILURE);
 }
+
+}  // namespace
+
+bool NoDisplayNamed() { return NamedDisplays().isEmpty(); }
+
+DisplayGuard::DisplayGuard() { HoldToolkitMessages(&SayNoDisplay); }
+
+DisplayGuard::~DisplayGuard() { ReleaseToolkitMessages(); }
 
 }  // namespace byteloom

@@ -7,20 +7,6 @@
 namespace byteloom {
 namespace {
 
-struct Choice {
-  std::string_view name;
-  int value;
-};
-
-constexpr std::array kFormChoices{Choice{"dec", static_cast<int>(FieldRole::Decimal)},
-                                  Choice{"be", static_cast<int>(FieldRole::HexBigEndian)},
-                                  Choice{"le", static_cast<int>(FieldRole::HexLittleEndian)}};
-constexpr std::array kStyleChoices{Choice{"plain", static_cast<int>(HexStyle::Plain)},
-                                   Choice{"0x", static_cast<int>(HexStyle::Prefixed)},
-                                   Choice{"bytes", static_cast<int>(HexStyle::Bytes)},
-                                   Choice{"c", static_cast<int>(HexStyle::CArray)},
-                                   Choice{"escaped", static_cast<int>(HexStyle::Escaped)}};
-
 // The toolkit's own options, which the window's start takes from the command
 // line (Qt's application objects and its X11 platform), and whether each takes a value.
 struct ToolkitOption {
@@ -58,15 +44,6 @@ bool IsValueWord(std::string_view word) {
          second == '+' || second == ' ';
 }
 
-std::string ChoiceNames(std::span<const Choice> choices) {
-  std::string names;
-  for (const Choice& choice : choices) {
-    if (!names.empty()) names += ", ";
-    names += choice.name;
-  }
-  return names;
-}
-
 class CommandReader {
  public:
   explicit CommandReader(std::span<const std::string_view> arguments) : arguments_(arguments) {}
@@ -76,10 +53,8 @@ class CommandReader {
     for (const std::string_view word : arguments_) {
       if (word == "--") break;
       if (IsValueWord(word)) continue;
-      const std::string_view name = OptionName(word);
-      if (name == "help" || name == "h" || name == "?") return {CommandKind::Help};
-      if (name == "help-all") return {CommandKind::HelpAll};
-      if (name == "version" || name == "v") return {CommandKind::Version};
+      const CommandOption* option = FindCommandOption(OptionName(word));
+      if (option != nullptr && option->asks != CommandKind::Print) return {option->asks};
     }
     printing_ = std::ranges::any_of(arguments_, [](std::string_view word) {
       return !IsValueWord(word) && OptionName(word) == "print";
@@ -136,44 +111,68 @@ class CommandReader {
   }
 
   std::optional<int> TakeChoice(std::string_view name, std::optional<std::string_view> value,
-                                std::span<const Choice> choices) {
+                                const CommandOption& option) {
     const std::optional<std::string_view> given = TakeValue(value);
     if (!given) return std::nullopt;
-    for (const Choice& choice : choices) {
+    for (const OptionChoice& choice : option.choices) {
       if (choice.name == *given) return choice.value;
     }
-    Wrong(kNotAChoice, {std::string(name), std::string(*given), ChoiceNames(choices)});
+    Wrong(kNotAChoice, {std::string(name), std::string(*given), ChoiceList(option)});
     return std::nullopt;
   }
 
   void ReadOption(std::string_view name, std::optional<std::string_view> value) {
-    PrintSettings& settings = command_.settings;
-    if (name == "print") {
-      if (value) command_.values.emplace_back(*value);
-    } else if (name == "unsigned" || name == "json") {
-      if (value) return Wrong(kUnexpectedValue, {std::string(name)});
-      (name == "json" ? settings.json : settings.unsignedDecimal) = true;
-      shapingOption_ = name;
-    } else if (name == "from") {
-      if (const auto role = TakeChoice(name, value, kFormChoices)) {
-        settings.from = static_cast<FieldRole>(*role);
-      }
-      shapingOption_ = name;
-    } else if (name == "only") {
-      if (const auto role = TakeChoice(name, value, kFormChoices)) {
-        if (!chosenForms_) chosenForms_.emplace();
-        chosenForms_->push_back(static_cast<FieldRole>(*role));
-      }
-      shapingOption_ = name;
-    } else if (name == "style" && printing_) {
-      if (const auto style = TakeChoice(name, value, kStyleChoices)) {
-        settings.style = static_cast<HexStyle>(*style);
-      }
-    } else if (const auto toolkit = FindToolkitOption(name); toolkit && !printing_) {
+    const CommandOption* option = FindCommandOption(name);
+    const std::optional<ToolkitOption> toolkit = FindToolkitOption(name);
+    // Without --print, an option of ours that only shapes what it prints
+    // leaves a name the toolkit takes (-style) to the toolkit.
+    if (option != nullptr && !(option->needsPrint && !printing_ && toolkit)) {
+      return ReadOwnOption(*option, name, value);
+    }
+    if (toolkit && !printing_) {
       // Left in place for the toolkit, which takes its options as it starts.
       if (toolkit->takesValue && !value) TakeValue(value);
-    } else {
-      Wrong(kUnknownOption, {std::string(name)});
+      return;
+    }
+    Wrong(kUnknownOption, {std::string(name)});
+  }
+
+  void ReadOwnOption(const CommandOption& option, std::string_view name,
+                     std::optional<std::string_view> value) {
+    if (option.value == OptionValue::None && value) {
+      return Wrong(kUnexpectedValue, {std::string(name)});
+    }
+    std::optional<int> choice;
+    if (option.value == OptionValue::Choice) {
+      choice = TakeChoice(name, value, option);
+      if (!choice) return;
+    }
+    if (option.needsPrint) shapingOption_ = name;
+    PrintSettings& settings = command_.settings;
+    switch (option.id) {
+      case OptionId::Print:
+        if (value) command_.values.emplace_back(*value);
+        break;
+      case OptionId::From:
+        settings.from = static_cast<FieldRole>(*choice);
+        break;
+      case OptionId::Unsigned:
+        settings.unsignedDecimal = true;
+        break;
+      case OptionId::Only:
+        if (!chosenForms_) chosenForms_.emplace();
+        chosenForms_->push_back(static_cast<FieldRole>(*choice));
+        break;
+      case OptionId::Style:
+        settings.style = static_cast<HexStyle>(*choice);
+        break;
+      case OptionId::Json:
+        settings.json = true;
+        break;
+      case OptionId::Help:
+      case OptionId::HelpAll:
+      case OptionId::Version:
+        break;  // answered before the words are read in turn
     }
   }
 

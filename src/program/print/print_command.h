@@ -8,11 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "command_options.h"
 #include "printed_forms.h"
 
 namespace byteloom {
-
-enum class CommandKind { Window, Help, HelpAll, Version, Print, Wrong };
 
 struct Command {
   CommandKind kind = CommandKind::Window;
