@@ -18,6 +18,7 @@
 
 #include "form_fixture.h"
 #include "screen_reader/announcements.h"
+#include "screen_reader/atspi_wire.h"
 #include "screen_reader/screen_reader_events.h"
 #include "screen_reader/shown_states.h"
 
@@ -648,7 +649,7 @@ void TestScreenReader::shownOrHiddenTellsAllInside() {
 
 void TestScreenReader::shownStateIsTheBridgesSignal() {
   QAccessibleInterface* button = InterfaceOf(form_->btnAbout);
-  const QDBusMessage message = byteloom::StateChangeSignal({button, QStringLiteral("visible"), true});
+  const QDBusMessage message = byteloom::StateChangeSignal(*button, QStringLiteral("visible"), true);
   QCOMPARE(message.type(), QDBusMessage::SignalMessage);
   QCOMPARE(message.interface(), QStringLiteral("org.a11y.atspi.Event.Object"));
   QCOMPARE(message.member(), QStringLiteral("StateChanged"));
