@@ -14,6 +14,8 @@ void Filter(QtMsgType type, const QMessageLogContext& context, const QString& me
 
 }  // namespace
 
+// TOOLKIT-MIMIC(measured on Qt 6.4; the locale warning is 6.8's): the categories and
+// texts of the toolkit's warnings.
 bool IsDroppedToolkitMessage(QtMsgType type, const char* category, const QString& message) {
   if (type != QtWarningMsg) return false;
   const bool defaultCategory = category == nullptr || std::strcmp(category, "default") == 0;

@@ -15,6 +15,7 @@ constexpr char kVariable[] = "QT_WAYLAND_CLIENT_BUFFER_INTEGRATION";
 
 QtMessageHandler passOn = nullptr;
 
+// TOOLKIT-MIMIC(measured on Qt 6.4): the Wayland plug-in's category and words for these notes.
 // The plug-in reports "none" as an integration it failed to load, and lists
 // the ones it has; both say only that the choice took effect.
 void DropClientBufferNotes(QtMsgType type, const QMessageLogContext& context,
@@ -27,6 +28,7 @@ void DropClientBufferNotes(QtMsgType type, const QMessageLogContext& context,
   passOn(type, context, message);
 }
 
+// TOOLKIT-MIMIC(measured on Qt 6.4): the toolkit's own choice of a platform.
 // Where the toolkit will open its window on Wayland: asked for, or in a
 // Wayland session that does not ask for X11.
 bool WillRunOnWayland() {

@@ -11,6 +11,7 @@
 namespace byteloom {
 namespace {
 
+// TOOLKIT-MIMIC(measured on Qt 6.4): the variables the toolkit finds its display by.
 // In the order the toolkit gives them weight.
 constexpr const char* kDisplayVariables[] = {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY"};
 
@@ -46,6 +47,8 @@ DisplayGuard::~DisplayGuard() {
   held_.clear();
 }
 
+// TOOLKIT-MIMIC(measured on Qt 6.4): the toolkit ends a start without a
+// display with a fatal message.
 void DisplayGuard::Hold(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (type != QtFatalMsg) {
     held_.push_back({type, QByteArray(context.category), message});

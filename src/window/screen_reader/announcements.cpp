@@ -11,6 +11,7 @@ namespace {
 
 std::function<void(const Announcement&)> announcementSink;
 
+// TOOLKIT-MIMIC(measured on Qt 6.4; 6.8 has its own branch): see atspi_wire.h.
 #if BYTELOOM_ANNOUNCEMENT_EVENTS
 
 void ToReaders(QWidget& source, const QString& message, Urgency urgency) {

@@ -8,7 +8,8 @@ namespace byteloom {
 namespace {
 
 void AddStates(QAccessibleInterface& accessible, std::vector<ShownState>& states) {
-  // The bridge reports an object that is not invisible as both showing and visible.
+  // TOOLKIT-MIMIC(measured on Qt 6.4): the bridge reports an object that is
+  // not invisible as both showing and visible.
   const bool shown = !accessible.state().invisible;
   states.push_back({&accessible, QLatin1String(kShowingState), shown});
   states.push_back({&accessible, QLatin1String(kVisibleState), shown});
