@@ -23,6 +23,11 @@ constexpr char kPropertyChange[] = "PropertyChange";
 constexpr char kDescriptionProperty[] = "accessible-description";
 #endif
 
+// The object path under which the bridge serves `accessible`.
+QString BusPath(QAccessibleInterface& accessible) {
+  return QLatin1String(kObjectPathPrefix) + QString::number(QAccessible::uniqueId(&accessible));
+}
+
 // Every object event is (s i i v a{sv}): what changed, two numbers, the data,
 // and no further properties.
 QDBusMessage ObjectEvent(const QString& path, const char* member, const QString& kind, int first,
@@ -34,10 +39,6 @@ QDBusMessage ObjectEvent(const QString& path, const char* member, const QString&
 }
 
 }  // namespace
-
-QString BusPath(QAccessibleInterface& accessible) {
-  return QLatin1String(kObjectPathPrefix) + QString::number(QAccessible::uniqueId(&accessible));
-}
 
 #if !BYTELOOM_ANNOUNCEMENT_EVENTS
 QDBusMessage DescriptionChangeSignal(QAccessibleInterface& accessible, const QString& message) {

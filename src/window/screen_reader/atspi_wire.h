@@ -24,9 +24,6 @@ namespace byteloom {
 inline constexpr char kShowingState[] = "showing";
 inline constexpr char kVisibleState[] = "visible";
 
-// The object path under which the bridge serves `accessible`.
-QString BusPath(QAccessibleInterface& accessible);
-
 #if !BYTELOOM_ANNOUNCEMENT_EVENTS
 // The signal that carries `message` for `accessible`: a change of its
 // description whose data is the message itself.
