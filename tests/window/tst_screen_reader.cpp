@@ -11,6 +11,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QDBusMessage>
+#include <QDBusObjectPath>
 #include <QDBusVariant>
 
 #include <algorithm>
@@ -659,6 +660,11 @@ void TestScreenReader::shownStateIsTheBridgesSignal() {
   QCOMPARE(arguments.size(), 5);
   QCOMPARE(arguments[0].toString(), QStringLiteral("visible"));
   QCOMPARE(arguments[1].toInt(), 1);
+  // As the bridge's own: no second number, the object's path as the data, no properties.
+  QCOMPARE(arguments[2].toInt(), 0);
+  QCOMPARE(arguments[3].value<QDBusVariant>().variant().value<QDBusObjectPath>().path(),
+           message.path());
+  QCOMPARE(arguments[4].metaType(), QMetaType::fromType<QVariantMap>());
 }
 
 BYTELOOM_GUI_TEST(TestScreenReader)
