@@ -107,6 +107,8 @@ std::optional<int> RunWindowlessOptions(int argc, char** argv) {
   if (command.kind == CommandKind::Window) return std::nullopt;
   CheckOutputAtExit();
 
+  // TOOLKIT-MIMIC(measured on Qt 6.4): QCommandLineParser translates its
+  // texts as options are added.
   // From here on the program speaks. Qt's own texts (the help's headings)
   // take the user's language from an application object, and a core one
   // needs no display; Qt translates them as options are added, so a parser

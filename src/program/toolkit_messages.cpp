@@ -12,6 +12,8 @@
 namespace byteloom {
 namespace {
 
+// TOOLKIT-MIMIC(measured on Qt 6.4; the locale warning is 6.8's): the categories and
+// texts of the toolkit's warnings.
 // A warning that is dropped: its category ("default" also for a message
 // without one), how its text starts and what it contains (empty: anything),
 // and the choice of ours it reports, when it is one.

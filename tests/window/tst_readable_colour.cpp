@@ -1,14 +1,18 @@
 // The web address stays readable on dark panels, a selected rejected text
 // shows its selection, and a colour can be moved until it is seen on two
-// grounds at once: the contrast rules themselves, which grounds count as dark,
-// and the colours the window really draws under a light and a dark palette.
+// grounds at once: the contrast rules themselves, which grounds count as dark
+// (for every part drawn for a dark ground alike), and the colours the window
+// really draws under a light and a dark palette.
 #include <QImage>
 #include <QPalette>
 
 #include <algorithm>
 
 #include "form_fixture.h"
+#include "layout/form_layout.h"
+#include "look/colours/field_palette.h"
 #include "look/colours/readable_colour.h"
+#include "look/pictures/ground_pictures.h"
 
 using byteloom::ColourWithContrastOnBoth;
 using byteloom::ContrastRatio;
@@ -69,6 +73,8 @@ class TestReadableColour : public QObject {
   void readableTextColour();
   void darkGround_data();
   void darkGround();
+  void everyDarkLookTakesOneSide_data();
+  void everyDarkLookTakesOneSide();
   void contrastOnBothGrounds_data();
   void contrastOnBothGrounds();
   void webAddressAsDrawn_data();
@@ -158,6 +164,46 @@ void TestReadableColour::darkGround() {
   QFETCH(QColor, ground);
   QFETCH(bool, dark);
   QCOMPARE(byteloom::IsDarkGround(ground), dark);
+}
+
+// The picture for dark grounds and a rejected text's red for a dark field
+// take the same side on every ground: desktop themes' grounds, greys either
+// side of the rule's edge, and saturated grounds, where HSL lightness and
+// luminance part most (pure blue is light by lightness, bright green dark).
+void TestReadableColour::everyDarkLookTakesOneSide_data() {
+  QTest::addColumn<QColor>("ground");
+  QTest::addColumn<bool>("dark");
+  QTest::newRow("Adwaita, HighContrast") << QColor(Qt::white) << false;
+  QTest::newRow("Adwaita's window") << QColor(0xf6, 0xf5, 0xf4) << false;
+  QTest::newRow("Adwaita dark") << QColor(0x2d, 0x2d, 0x2d) << true;
+  QTest::newRow("Adwaita dark through Qt's gtk3 theme") << QColor(0x24, 0x24, 0x24) << true;
+  QTest::newRow("Breeze") << QColor(0xfc, 0xfc, 0xfc) << false;
+  QTest::newRow("Breeze dark") << QColor(0x23, 0x26, 0x29) << true;
+  QTest::newRow("Breeze dark, Plasma 6") << QColor(0x14, 0x16, 0x18) << true;
+  QTest::newRow("HighContrastInverse") << QColor(Qt::black) << true;
+  QTest::newRow("Solarized light") << QColor(0xfd, 0xf6, 0xe3) << false;
+  QTest::newRow("Solarized dark") << QColor(0x00, 0x2b, 0x36) << true;
+  QTest::newRow("mid grey") << QColor(0x80, 0x80, 0x80) << false;
+  QTest::newRow("grey below half lightness") << QColor(0x7a, 0x7a, 0x7a) << false;
+  QTest::newRow("grey just light") << QColor(0x76, 0x76, 0x76) << false;
+  QTest::newRow("grey just dark") << QColor(0x75, 0x75, 0x75) << true;
+  QTest::newRow("pure blue") << kPureBlue << true;
+  QTest::newRow("bright green") << QColor(0, 200, 0) << false;
+}
+
+void TestReadableColour::everyDarkLookTakesOneSide() {
+  QFETCH(QColor, ground);
+  QFETCH(bool, dark);
+  const byteloom::GroundPictures pictures{QStringLiteral("light.png"), QStringLiteral("dark.png")};
+  QCOMPARE(byteloom::PictureForGround(pictures, ground), dark ? pictures.dark : pictures.light);
+  QPalette field;
+  field.setColor(QPalette::Base, ground);
+  const QPalette marked = byteloom::FieldPalette(field, /*rejected=*/true, /*selectionShown=*/true);
+  const byteloom::layout::Rgb& red = dark ? byteloom::layout::kRejectionMark.onDarkField
+                                          : byteloom::layout::kRejectionMark.onLightField;
+  for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+    QCOMPARE(marked.color(group, QPalette::Text), QColor(red.red, red.green, red.blue));
+  }
 }
 
 void TestReadableColour::contrastOnBothGrounds_data() {

@@ -11,6 +11,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QDBusMessage>
+#include <QDBusObjectPath>
 #include <QDBusVariant>
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 
 #include "form_fixture.h"
 #include "screen_reader/announcements.h"
+#include "screen_reader/atspi_wire.h"
 #include "screen_reader/screen_reader_events.h"
 #include "screen_reader/shown_states.h"
 
@@ -648,7 +650,7 @@ void TestScreenReader::shownOrHiddenTellsAllInside() {
 
 void TestScreenReader::shownStateIsTheBridgesSignal() {
   QAccessibleInterface* button = InterfaceOf(form_->btnAbout);
-  const QDBusMessage message = byteloom::StateChangeSignal({button, QStringLiteral("visible"), true});
+  const QDBusMessage message = byteloom::StateChangeSignal(*button, QStringLiteral("visible"), true);
   QCOMPARE(message.type(), QDBusMessage::SignalMessage);
   QCOMPARE(message.interface(), QStringLiteral("org.a11y.atspi.Event.Object"));
   QCOMPARE(message.member(), QStringLiteral("StateChanged"));
@@ -658,6 +660,11 @@ void TestScreenReader::shownStateIsTheBridgesSignal() {
   QCOMPARE(arguments.size(), 5);
   QCOMPARE(arguments[0].toString(), QStringLiteral("visible"));
   QCOMPARE(arguments[1].toInt(), 1);
+  // As the bridge's own: no second number, the object's path as the data, no properties.
+  QCOMPARE(arguments[2].toInt(), 0);
+  QCOMPARE(arguments[3].value<QDBusVariant>().variant().value<QDBusObjectPath>().path(),
+           message.path());
+  QCOMPARE(arguments[4].metaType(), QMetaType::fromType<QVariantMap>());
 }
 
 BYTELOOM_GUI_TEST(TestScreenReader)

@@ -11,6 +11,7 @@ namespace {
 
 constexpr char kVariable[] = "QT_WAYLAND_CLIENT_BUFFER_INTEGRATION";
 
+// TOOLKIT-MIMIC(measured on Qt 6.4): the toolkit's own choice of a platform.
 // Where the toolkit will open its window on Wayland: asked for, or in a
 // Wayland session that does not ask for X11.
 bool WillRunOnWayland() {

@@ -1,3 +1,4 @@
+// TOOLKIT-MIMIC(measured on Qt 6.4): a workaround for the toolkit's Wayland plug-in.
 // On Wayland the toolkit sets up its EGL client buffers, which a window drawn
 // in software never uses, for some 50 MB of memory at start. It also needs
 // them to draw the window's title bar and frame itself, which it does where

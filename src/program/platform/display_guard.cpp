@@ -12,6 +12,7 @@
 namespace byteloom {
 namespace {
 
+// TOOLKIT-MIMIC(measured on Qt 6.4): the variables the toolkit finds its display by.
 // In the order the toolkit gives them weight.
 constexpr const char* kDisplayVariables[] = {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY"};
 
@@ -27,6 +28,8 @@ QByteArray NamedDisplays() {
   return named;
 }
 
+// TOOLKIT-MIMIC(measured on Qt 6.4): the toolkit ends a start without a
+// display with a fatal message.
 // The toolkit's fatal message while connecting: the display it was pointed at
 // could not be reached.
 [[noreturn]] void SayNoDisplay() {

@@ -10,6 +10,7 @@
 namespace byteloom {
 namespace {
 
+// TOOLKIT-MIMIC(measured on libwayland-client 1.21, with Qt 6.4): a library's ABI declared by hand.
 // The few parts of libwayland-client's stable ABI that listing the globals
 // needs. Declared here, not taken from its headers and linked, so that the
 // program starts on X11 without loading the library (or needing it to build).

@@ -7,6 +7,8 @@
 namespace byteloom {
 namespace {
 
+// TOOLKIT-MIMIC(measured on Qt 6.4): the options Qt's application objects
+// and its X11 platform read.
 // The toolkit's own options, which the window's start takes from the command
 // line (Qt's application objects and its X11 platform), and whether each takes a value.
 struct ToolkitOption {

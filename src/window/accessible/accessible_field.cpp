@@ -77,6 +77,8 @@ QRect AccessibleField::characterRect(int offset) const {
   if (offset < 0 || offset >= characterCount()) return {};
   const QString content = field()->text();
   const QFontMetrics metrics(field()->font());
+  // TOOLKIT-MIMIC(measured on Qt 6.4): the caret lies in the middle of
+  // QLineEdit's cursor rectangle.
   // Measured from the caret, whose place already holds the field's margins and scrolling.
   const int caret = field()->cursorPosition();
   const int x = field()->CaretRect().center().x() +
@@ -94,6 +96,7 @@ int AccessibleField::offsetAtPoint(const QPoint& point) const {
 }
 
 void AccessibleField::scrollToSubstring(int startIndex, int endIndex) {
+  // TOOLKIT-MIMIC(measured on Qt 6.4): QLineEdit scrolls to its caret.
   // Moving the caret is what scrolls a line edit.
   field()->setCursorPosition(Clamped(endIndex));
   field()->setCursorPosition(Clamped(startIndex));

@@ -41,6 +41,7 @@ void ScreenLook::Apply() {
   window_.setFont(form);
   for (const auto& [widget, role] : texts_) widget->setFont(FontFor(role, ratio));
   for (PictureLabel* picture : window_.findChildren<PictureLabel*>()) picture->ShowPicture();
+  // TOOLKIT-MIMIC(measured on Qt 6.4): the size hints sent again (window_placer.h).
   RefitClientSize(window_);
 }
 

@@ -22,6 +22,7 @@ QString WithoutTrailingSpaces(QString line) {
   return line;
 }
 
+// TOOLKIT-MIMIC(measured on Qt 6.4): the margins of the private QTipLabel.
 // How much wider a tooltip is than its text: Qt's tooltip label keeps a
 // margin of one pixel more than the style's frame on either side, and as much
 // again goes to its indent and to rounding (measured: 8 px with Fusion).

@@ -18,6 +18,7 @@ const QString kPlainText = QStringLiteral("text/plain");
 }  // namespace
 
 FieldText PastableClipboardText(const QMimeData& data, std::size_t room) {
+  // TOOLKIT-MIMIC(measured on Qt 6.4): how often the clipboard asks the owner for its formats.
   // The one request for the list: hasFormat() and text() would each ask again
   // while the list is empty.
   const QStringList formats = data.formats();

@@ -8,6 +8,7 @@
 namespace byteloom {
 namespace {
 
+// TOOLKIT-MIMIC(measured on Qt 6.4): QLineEdit's own menu, known by its captions.
 // Qt 6.4's QLineEdit leaves its menu's actions without object names (later
 // versions name them "edit-cut", "edit-copy", ...), so they are known here by
 // their translated captions.
@@ -35,6 +36,7 @@ void AdaptFieldMenu(QMenu& menu, QObject& field, const std::function<void()>& pa
                                        : caption + QLatin1Char('\t') +
                                              shortcut.toString(QKeySequence::NativeText));
     if (caption != pasteCaption) continue;
+    // TOOLKIT-MIMIC(measured on Qt 6.4): the menu's paste is connected to the field itself.
     // The menu's own paste would ignore the field's limit and insert every character.
     action->disconnect(&field);
     QObject::connect(action, &QAction::triggered, &field, paste);

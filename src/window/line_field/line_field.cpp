@@ -23,6 +23,7 @@
 namespace byteloom {
 namespace {
 
+// TOOLKIT-MIMIC(measured on Qt 6.4): QLineEdit's private margin.
 // QLineEdit keeps this many pixels of its own on either side of the text.
 constexpr int kLineEditInnerMargin = 2;
 
@@ -30,6 +31,8 @@ constexpr int kLineEditInnerMargin = 2;
 
 LineField::LineField(QWidget* parent) : QLineEdit(parent), focusedPalette_(palette()) {
   setFrame(false);
+  // TOOLKIT-MIMIC(measured on Qt 6.4): QLineEdit's inner margins and the
+  // pixel it keeps for the caret.
   // The text starts at the field's left edge, so that 16 digits of 7 px fill
   // the 113 px field unscrolled. QLineEdit also counts a pixel for the caret
   // behind the text: with one pixel more on the right, the 16 digits fit, and a
@@ -166,6 +169,8 @@ void LineField::inputMethodEvent(QInputMethodEvent* event) {
 }
 
 void LineField::focusInEvent(QFocusEvent* event) {
+  // TOOLKIT-MIMIC(measured on Qt 6.4): the order of QLineEdit's focus
+  // handling and Qt's focus event.
   // Qt tells screen readers of the new focus only after this handler, which
   // moves the caret and selects.
   TellFocusFirst(*this);
@@ -184,6 +189,7 @@ void LineField::focusInEvent(QFocusEvent* event) {
 }
 
 void LineField::focusOutEvent(QFocusEvent* event) {
+  // TOOLKIT-MIMIC(measured on Qt 6.4): how QLineEdit treats each reason for losing the focus.
   // QLineEdit deselects on losing the focus except to another window; the
   // field keeps its selection whatever took the focus.
   QFocusEvent keepSelection(QEvent::FocusOut, event->reason() == Qt::PopupFocusReason

@@ -58,6 +58,7 @@ void PaintRejectionMark(QWidget& field, int textLeft, int textWidth) {
   QPainter painter(&field);
   const bool crisp = qFuzzyCompare(field.devicePixelRatioF(), 1.0);
   painter.setRenderHint(QPainter::Antialiasing, !crisp);
+  // TOOLKIT-MIMIC(measured on Qt 6.4): the pixels the raster engine gives an aliased line.
   // Qt draws a one-pixel line without antialiasing on the pixels right of and
   // below its points: half a pixel back, it covers those whose centres it passes.
   if (crisp) painter.translate(-0.5, -0.5);

@@ -31,6 +31,7 @@ struct FrameEdges {
   friend bool operator==(const FrameEdges&, const FrameEdges&) = default;
 };
 
+// TOOLKIT-MIMIC(measured on Qt 6.4): the toolkit's rounding of a frame's edges to logical pixels.
 // The frame's edges as placement counts them. The toolkit rounds each edge to
 // whole logical pixels, so on a screen scaled by more than two an edge one
 // device pixel wide rounds to nothing, yet still takes that pixel of the

@@ -48,6 +48,7 @@ void FixClientSize(QWidget& window, QSize size) {
 void RefitClientSize(QWidget& window) {
   const QSize size = window.minimumSize();
   if (size != window.maximumSize()) return;  // not a fixed size
+  // TOOLKIT-MIMIC(measured on Qt 6.4): a resize that resends the window's size hints.
   // The toolkit tells the window manager a fixed size only when it changes:
   // a pixel more, then the size itself, tells it once more at this scale.
   FixClientSize(window, size + QSize(1, 1));
@@ -83,6 +84,7 @@ void WindowPlacer::Place() {
   const std::vector<ScreenAreas> screens = Screens();
   const ScreenPoint corner =
       PlaceWindow({wanted_.x(), wanted_.y()}, frame.width(), frame.height(), screens);
+  // TOOLKIT-MIMIC(measured on Qt 6.4): the frame read before the move, an order the move relies on.
   // The window's handle reads the frame it was just given before the move:
   // where it has not yet, the toolkit hands the window manager the client's
   // place for the frame's, and the window lands a title bar too low.

@@ -13,6 +13,8 @@ class QWidget;
 
 namespace byteloom {
 
+// TOOLKIT-MIMIC(measured on Qt 6.4): the resize increment the toolkit
+// advertises on a fractional scale.
 // Fixes the client area at `size`. The base size goes with it: where the
 // toolkit scales by a fraction it advertises a resize increment of 2 native
 // pixels, and a window manager honouring it would round an odd width down
@@ -20,6 +22,7 @@ namespace byteloom {
 // size itself makes the size exact.
 void FixClientSize(QWidget& window, QSize size);
 
+// TOOLKIT-MIMIC(measured on Qt 6.4): the size the toolkit last told the window manager.
 // Gives a window fixed by FixClientSize its size again on a screen of another
 // scale: the window manager holds the size in device pixels, as the toolkit
 // last told it, and the window would keep the old screen's.

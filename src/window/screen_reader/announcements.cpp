@@ -4,19 +4,14 @@
 
 #include <utility>
 
-#if !BYTELOOM_ANNOUNCEMENT_EVENTS
-#include <QDBusMessage>
-#include <QDBusVariant>
-#include <QVariantMap>
-
-#include "screen_reader/bridge_bus.h"
-#endif
+#include "screen_reader/atspi_wire.h"
 
 namespace byteloom {
 namespace {
 
 std::function<void(const Announcement&)> announcementSink;
 
+// TOOLKIT-MIMIC(measured on Qt 6.4; 6.8 has its own branch): see atspi_wire.h.
 #if BYTELOOM_ANNOUNCEMENT_EVENTS
 
 void ToReaders(QWidget& source, const QString& message, Urgency urgency) {
@@ -48,15 +43,5 @@ void Announce(QWidget& source, const QString& message, Urgency urgency) {
 void SetAnnouncementSink(std::function<void(const Announcement&)> sink) {
   announcementSink = std::move(sink);
 }
-
-#if !BYTELOOM_ANNOUNCEMENT_EVENTS
-QDBusMessage DescriptionChangeSignal(QAccessibleInterface& accessible, const QString& message) {
-  QDBusMessage signal = QDBusMessage::createSignal(
-      BusPath(accessible), QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("PropertyChange"));
-  signal.setArguments({QStringLiteral("accessible-description"), 0, 0,
-                       QVariant::fromValue(QDBusVariant(message)), QVariantMap()});
-  return signal;
-}
-#endif
 
 }  // namespace byteloom

@@ -1,6 +1,7 @@
 // A short message (a commit's result) that screen readers speak once for a
 // field, every time it is sent, the same text twice as well. How it reaches
-// them depends on the Qt the program is built with, and is chosen here alone:
+// them depends on the Qt the program is built with (BYTELOOM_ANNOUNCEMENT_EVENTS
+// in atspi_wire.h), and is chosen here alone:
 // - Qt 6.8 and later send an announcement event of their own (AT-SPI
 //   object:announcement), which readers speak whatever they said before;
 // - before, Qt has no such event, and the message goes out as a change of the
@@ -11,16 +12,8 @@
 #include <QObject>
 #include <QString>
 #include <QWidget>
-#include <QtGlobal>
 
 #include <functional>
-
-#define BYTELOOM_ANNOUNCEMENT_EVENTS (QT_VERSION >= QT_VERSION_CHECK(6, 8, 0))
-
-#if !BYTELOOM_ANNOUNCEMENT_EVENTS
-class QAccessibleInterface;
-class QDBusMessage;
-#endif
 
 namespace byteloom {
 
@@ -40,10 +33,5 @@ void Announce(QWidget& source, const QString& message, Urgency urgency);
 // Where announcements go: by default the screen readers. Tests put their own
 // recorder here; an empty function restores the default.
 void SetAnnouncementSink(std::function<void(const Announcement&)> sink);
-
-#if !BYTELOOM_ANNOUNCEMENT_EVENTS
-// The accessibility bus's signal that carries `message` for `accessible`.
-QDBusMessage DescriptionChangeSignal(QAccessibleInterface& accessible, const QString& message);
-#endif
 
 }  // namespace byteloom

@@ -27,7 +27,8 @@ void ToPlatform(QAccessibleEvent& event) {
     eventSink(event);
     return;
   }
-  // Qt hands events to the platform only while no handler is installed.
+  // TOOLKIT-MIMIC(measured on Qt 6.4): Qt hands events to the platform only
+  // while no handler is installed.
   QAccessible::installUpdateHandler(nullptr);
   QAccessible::updateAccessibility(&event);
   QAccessible::installUpdateHandler(Filter);
@@ -82,7 +83,8 @@ void RewriteQuietly(QWidget& widget, const std::function<void()>& rewrite) {
 void FilterScreenReaderEvents() { QAccessible::installUpdateHandler(Filter); }
 
 void TellFocusFirst(QWidget& widget) {
-  // Without a reader listening, Qt's own focus event is not raised either.
+  // TOOLKIT-MIMIC(measured on Qt 6.4): without a reader listening, Qt's own
+  // focus event is not raised either.
   if (!QAccessible::isActive() && !eventSink) return;
   QAccessibleEvent focused(&widget, QAccessible::Focus);
   ToPlatform(focused);

@@ -48,6 +48,8 @@ QAccessibleInterface* MakeInterface(const QString& className, QObject* object) {
   if (className == QLatin1String(LinkLabel::staticMetaObject.className())) {
     return new SpokenWidget(static_cast<LinkLabel*>(object), QAccessible::StaticText);
   }
+  // TOOLKIT-MIMIC(measured on Qt 6.4): the roles Qt's own interfaces give a
+  // plain widget and a frame.
   // A window of the plain widget class: Qt would call it a filler, not a window.
   if (className == QLatin1String("QWidget") && static_cast<QWidget*>(object)->isWindow()) {
     return new SpokenWidget(static_cast<QWidget*>(object), QAccessible::Window);
@@ -79,6 +81,7 @@ void DescribeComponents(std::span<QWidget* const> components) {
     QWidget* widget = components[layout::ComponentIndex(text.component)];
     widget->setAccessibleName(spoken::Heard(text.name));
     widget->setAccessibleDescription(spoken::Heard(text.description));
+    // TOOLKIT-MIMIC(measured on Qt 6.4): when Qt makes a widget's interface.
     // Qt made the interface of a captioned label or button as the caption was
     // set, before the builder named the component; dropping it lets the next
     // query make one that knows the component.

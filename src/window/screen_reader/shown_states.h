@@ -13,22 +13,18 @@
 #include <vector>
 
 class QAccessibleInterface;
-class QDBusMessage;
 
 namespace byteloom {
 
 struct ShownState {
   QAccessibleInterface* accessible;
-  QString state;  // "showing" or "visible"
+  QString state;  // kShowingState or kVisibleState (atspi_wire.h)
   bool on;
 };
 
 // The states to tell after `changed` was shown or hidden: for it and each
 // object inside it, whether it is showing and visible now.
 std::vector<ShownState> ShownStatesAfterChange(QAccessibleInterface& changed);
-
-// The bus signal that tells a reader of one such state.
-QDBusMessage StateChangeSignal(const ShownState& state);
 
 // Tells the screen readers ShownStatesAfterChange(changed).
 void TellShownStates(QAccessibleInterface& changed);

@@ -11,6 +11,7 @@
 namespace byteloom {
 namespace {
 
+// TOOLKIT-MIMIC(measured on Qt 6.4): QLabel's own drawing of a plain text.
 // The label's text drawn alone, in device pixels, as QLabel draws it.
 QImage TextInk(const QLabel& label, qreal scale) {
   QImage ink((QSizeF(label.size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);

@@ -6,14 +6,6 @@
 #include "look/colours/readable_colour.h"
 
 namespace byteloom {
-namespace {
-
-// A background below this HSL lightness (of 255) is dark.
-constexpr int kDarkBelowLightness = 128;
-
-bool IsDark(const QColor& colour) { return colour.lightness() < kDarkBelowLightness; }
-
-}  // namespace
 
 QPalette FieldPalette(const QPalette& focused, bool rejected, bool selectionShown) {
   QPalette palette = focused;
@@ -22,8 +14,8 @@ QPalette FieldPalette(const QPalette& focused, bool rejected, bool selectionShow
       // A selected rejected text is drawn inverted, in the ground's colour on
       // red, so the mark shows and the selection stands out from the field.
       const QColor base = focused.color(group, QPalette::Base);
-      const layout::Rgb& wanted =
-          IsDark(base) ? layout::kRejectionMark.onDarkField : layout::kRejectionMark.onLightField;
+      const layout::Rgb& wanted = IsDarkGround(base) ? layout::kRejectionMark.onDarkField
+                                                     : layout::kRejectionMark.onLightField;
       const QColor red(wanted.red, wanted.green, wanted.blue);
       const SelectionColours selected = MarkedSelectionColours(red, base);
       palette.setColor(group, QPalette::Text, red);

@@ -33,8 +33,10 @@ QColor ColourWithContrast(const QColor& wanted, const QColor& background, double
 QColor ColourWithContrastOnBoth(const QColor& wanted, const QColor& first, const QColor& second,
                                 double contrast);
 
-// Whether white stands out more than black on `ground`: the lightness rule
-// for what to draw on it. Below a relative luminance of about 0.18 it holds.
+// Whether white stands out more than black on `ground`: the one rule for what
+// to draw on it (the picture for dark grounds, the focus line's and the
+// rejected text's colours for a dark field). Below a relative luminance of
+// about 0.18 it holds.
 bool IsDarkGround(const QColor& ground);
 
 // A marked text while it is selected: the mark's colour as the selection's

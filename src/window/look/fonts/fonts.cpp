@@ -34,6 +34,7 @@ QFont BuiltInFont(const QString& family, int pixels) {
 
 QFont SongFont(int pixels, qreal devicePixelRatio) {
   QFont font = BuiltInFont(kSongFamily, pixels);
+  // TOOLKIT-MIMIC(measured on Qt 6.4): when the toolkit draws a face's bitmaps.
   // Without antialiasing Qt draws the face's bitmaps for 11 to 16 px: one-pixel
   // black strokes instead of pale grey outlines. A scaled painter never draws
   // them, and its unhinted outlines without antialiasing come out uneven,

@@ -7,6 +7,7 @@
 namespace byteloom {
 namespace {
 
+// TOOLKIT-MIMIC(measured on Qt 6.4): QTipLabel is a private class, matched by its name.
 // Qt's names of the widget classes that draw a tooltip and a menu.
 constexpr const char* kToolTipClass = "QTipLabel";
 constexpr const char* kMenuClass = "QMenu";
