@@ -90,24 +90,25 @@ class PasteCollector {
   bool separated_ = false;  // a run of separators stands between kept_ and what comes
 };
 
-}  // namespace
-
-FieldText PastableText(std::u16string_view pasted, std::size_t room) {
-  PasteCollector collector(room);
+// The pasted text's characters, decoded by `next`, collected until the field is full.
+template <typename Text, typename Decoder>
+FieldText CollectPastable(Text pasted, std::size_t room, Decoder next) {
   if (room == 0) return {};
+  PasteCollector collector(room);
   for (std::size_t at = 0; at < pasted.size();) {
-    if (!collector.Take(NextFromUtf16(pasted, at))) break;
+    if (!collector.Take(next(pasted, at))) break;
   }
   return std::move(collector).Kept();
 }
 
+}  // namespace
+
+FieldText PastableText(std::u16string_view pasted, std::size_t room) {
+  return CollectPastable(pasted, room, NextFromUtf16);
+}
+
 FieldText PastableTextFromUtf8(std::string_view pasted, std::size_t room) {
-  PasteCollector collector(room);
-  if (room == 0) return {};
-  for (std::size_t at = 0; at < pasted.size();) {
-    if (!collector.Take(NextFromUtf8(pasted, at))) break;
-  }
-  return std::move(collector).Kept();
+  return CollectPastable(pasted, room, NextFromUtf8);
 }
 
 std::optional<Edit> PasteEdit(const EditTarget& target, std::u16string_view pasted) {
