@@ -33,6 +33,7 @@ class Printer {
   Printer(const Command& command, std::FILE* out, const RejectionReport& report)
       : settings_(command.settings), out_(out), report_(report),
         plainLines_(!settings_.json && settings_.style == HexStyle::Plain),
+        shortDecimals_(plainLines_ && settings_.from == FieldRole::Decimal),
         longestValue_(settings_.forms.size() * (kLongestPlainForm + 1)),
         buffer_(kOutputChunk + longestValue_) {}
 
@@ -48,10 +49,14 @@ class Printer {
  private:
   // False once the output has failed.
   bool Print(std::string_view text, std::size_t lineNumber) {
+    std::uint64_t bits = 0;
+    if (shortDecimals_ && ReadShortDecimal(text, !settings_.unsignedDecimal, bits)) {
+      WriteForms(bits);
+      return !run_.writeFailed;
+    }
     std::optional<Rejection> rejection;
     if (plainLines_) {
       // The bulk path: the forms written straight into the buffer.
-      std::uint64_t bits = 0;
       rejection = ReadPrintedValue(text, settings_, bits);
       if (!rejection) WriteForms(bits);
     } else {
@@ -130,6 +135,8 @@ class Printer {
   const RejectionReport& report_;
   // Plain forms, no JSON: what the bulk path writes itself.
   const bool plainLines_;
+  // ... read in decimal, so that most lines take the shortest way.
+  const bool shortDecimals_;
   // The most one value's forms take.
   const std::size_t longestValue_;
   // The one output buffer, written out once it holds kOutputChunk.

@@ -109,25 +109,6 @@ const char* HexFaultReason(HexFault fault) {
   return "";
 }
 
-// Digits alone, up to 18 of them, behind a "-" where the range is signed: the
-// shape nearly every value in bulk has, and one that cannot overflow, so it is
-// read here in one pass. False for any other text, which the field's reading
-// then reads (it gives the same value for these).
-bool ReadShortDecimal(std::string_view text, bool signedRange, std::uint64_t& bits) {
-  constexpr std::size_t kDigitsThatFit = 18;
-  const bool negative = signedRange && !text.empty() && text[0] == '-';
-  const std::string_view digits = text.substr(negative ? 1 : 0);
-  if (digits.empty() || digits.size() > kDigitsThatFit) return false;
-  std::uint64_t magnitude = 0;
-  for (const char c : digits) {
-    const auto digit = static_cast<unsigned>(c - '0');
-    if (digit > 9) return false;
-    magnitude = magnitude * 10 + digit;
-  }
-  bits = negative ? 0 - magnitude : magnitude;
-  return true;
-}
-
 void AppendForm(std::string& out, FieldRole role, std::uint64_t bits, const PrintSettings& settings) {
   if (role == FieldRole::Decimal || settings.style == HexStyle::Plain) {
     char form[kLongestPlainForm];
