@@ -1,5 +1,6 @@
 #include "printed_forms.h"
 
+#include <array>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -15,10 +16,6 @@
 
 namespace byteloom {
 namespace {
-
-// A rejected text is shown up to this many characters, so a huge argument
-// gives a readable message.
-constexpr std::size_t kShownCharacters = 40;
 
 void AppendByteEscape(std::string& out, unsigned char byte) {
   char escape[8];
@@ -201,6 +198,15 @@ char* WritePlainForm(char* out, FieldRole role, std::uint64_t bits, bool unsigne
                          : std::to_chars(out, end, static_cast<std::int64_t>(bits)).ptr;
 }
 
+std::string ShownStart(std::string_view text) {
+  std::size_t end = 0;
+  for (std::size_t shown = 0; shown < kShownCharacters && end < text.size(); ++shown) {
+    NextFromUtf8(text, end);
+  }
+  if (end == text.size()) return std::string(text);
+  return std::string(text.substr(0, end)) + "...";
+}
+
 std::string_view FormName(FieldRole role) {
   switch (role) {
     case FieldRole::HexBigEndian:
@@ -236,7 +242,10 @@ std::optional<Rejection> AppendForms(std::string& out, std::string_view text,
   }
   out += "{\"input\":";
   AppendJsonString(out, text);
+  // One key a form, where it was first asked for: a reader keeps only one.
+  std::array<bool, kFieldRoles.size()> written{};
   for (const FieldRole role : settings.forms) {
+    if (std::exchange(written[static_cast<std::size_t>(role)], true)) continue;
     out += ",\"";
     out += FormName(role);
     out += "\":";

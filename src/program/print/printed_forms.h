@@ -39,6 +39,12 @@ struct Rejection {
   std::string detail = {};
 };
 
+// A long text is shown in messages by its first kShownCharacters characters
+// and "...", so a huge argument gives a readable message: the text so cut (at
+// a character's end; a byte that is not UTF-8 counts as one), or whole.
+inline constexpr std::size_t kShownCharacters = 40;
+std::string ShownStart(std::string_view text);
+
 // The rejection in English, without the program's name: what JSON carries.
 std::string EnglishMessage(const Rejection& rejection);
 
