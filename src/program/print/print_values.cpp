@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "line_reader.h"
+#include "short_decimal.h"
 
 namespace byteloom {
 namespace {

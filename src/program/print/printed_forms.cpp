@@ -12,6 +12,7 @@
 #include "field_editing.h"
 #include "field_forms.h"
 #include "hex_reading.h"
+#include "short_decimal.h"
 #include "unicode_text.h"
 
 namespace byteloom {

@@ -66,29 +66,11 @@ std::optional<Rejection> AppendForms(std::string& out, std::string_view text,
 
 // The bulk path's halves, for a writer that keeps its own buffer: the reading
 // of `text` as the options say (its 64-bit pattern in `bits`, or why it is
-// rejected), and one form in plain digits written at `out`, at most
+// rejected; short_decimal.h reads most texts first), and one form in plain digits written at `out`, at most
 // kLongestPlainForm bytes (a sign and 19 digits, or 20 unsigned digits); the
 // end is returned.
 std::optional<Rejection> ReadPrintedValue(std::string_view text, const PrintSettings& settings,
                                           std::uint64_t& bits);
-// Decimal digits alone, up to 18 of them, behind a "-" where the range is
-// signed: the shape nearly every value in bulk has, and one that cannot
-// overflow, so it is read in one pass, inline, before ReadPrintedValue (which
-// gives the same value for it). False for any other text.
-inline bool ReadShortDecimal(std::string_view text, bool signedRange, std::uint64_t& bits) {
-  constexpr std::size_t kDigitsThatFit = 18;
-  const bool negative = signedRange && !text.empty() && text[0] == '-';
-  const std::string_view digits = text.substr(negative ? 1 : 0);
-  if (digits.empty() || digits.size() > kDigitsThatFit) return false;
-  std::uint64_t magnitude = 0;
-  for (const char c : digits) {
-    const auto digit = static_cast<unsigned>(c - '0');
-    if (digit > 9) return false;
-    magnitude = magnitude * 10 + digit;
-  }
-  bits = negative ? 0 - magnitude : magnitude;
-  return true;
-}
 inline constexpr std::size_t kLongestPlainForm = 20;
 char* WritePlainForm(char* out, FieldRole role, std::uint64_t bits, bool unsignedDecimal);
 
