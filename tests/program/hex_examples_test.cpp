@@ -47,7 +47,9 @@ std::string Written(const std::string& cell) {
   EXPECT_TRUE(cell.size() >= 2 && cell.starts_with('`') && cell.ends_with('`')) << cell;
   std::string text = cell.substr(1, cell.size() - 2);
   const std::string tab = "\u21E5";
-  for (std::size_t at; (at = text.find(tab)) != std::string::npos;) text.replace(at, tab.size(), "\t");
+  for (std::size_t at; (at = text.find(tab)) != std::string::npos;) {
+    text.replace(at, tab.size(), "\t");
+  }
   return text;
 }
 

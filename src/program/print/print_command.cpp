@@ -88,7 +88,9 @@ class CommandReader {
   void Wrong(const char* message, std::vector<std::string_view> arguments) {
     command_ = {CommandKind::Wrong};
     command_.message = message;
-    for (const std::string_view argument : arguments) command_.arguments.push_back(ShownStart(argument));
+    for (const std::string_view argument : arguments) {
+      command_.arguments.push_back(ShownStart(argument));
+    }
   }
 
   void ReadWord(std::string_view word) {

@@ -18,7 +18,7 @@ namespace {
 
 // A rejected line longer than this is quoted from its first bytes only.
 constexpr std::size_t kQuotedStart = 160;
-// Output is gathered up to about this much before it is handed to the stream in one write.
+// Output is gathered up to about this much before it is written in one go.
 constexpr std::size_t kOutputChunk = 64 * 1024;
 
 // Tried on every line, so written out: most lines start with a digit.

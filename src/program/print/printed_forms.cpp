@@ -152,9 +152,8 @@ std::string Substituted(std::string_view pattern, std::initializer_list<std::str
 
 std::optional<Rejection> ReadPrintedValue(std::string_view text, const PrintSettings& settings,
                                           std::uint64_t& bits) {
-  if (settings.from == FieldRole::Decimal && ReadShortDecimal(text, !settings.unsignedDecimal, bits)) {
-    return std::nullopt;
-  }
+  const bool decimal = settings.from == FieldRole::Decimal;
+  if (decimal && ReadShortDecimal(text, !settings.unsignedDecimal, bits)) return std::nullopt;
   if (settings.from != FieldRole::Decimal) {
     const HexReading reading = ReadHexText(text, settings.from);
     bits = static_cast<std::uint64_t>(reading.value);

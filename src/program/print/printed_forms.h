@@ -66,9 +66,9 @@ std::optional<Rejection> AppendForms(std::string& out, std::string_view text,
 
 // The bulk path's halves, for a writer that keeps its own buffer: the reading
 // of `text` as the options say (its 64-bit pattern in `bits`, or why it is
-// rejected; short_decimal.h reads most texts first), and one form in plain digits written at `out`, at most
-// kLongestPlainForm bytes (a sign and 19 digits, or 20 unsigned digits); the
-// end is returned.
+// rejected; short_decimal.h reads most texts first), and one form in plain
+// digits written at `out`, at most kLongestPlainForm bytes (a sign and 19
+// digits, or 20 unsigned digits); the end is returned.
 std::optional<Rejection> ReadPrintedValue(std::string_view text, const PrintSettings& settings,
                                           std::uint64_t& bits);
 inline constexpr std::size_t kLongestPlainForm = 20;
