@@ -17,7 +17,9 @@ the system's Qt translations give them. So a system without a Chinese font
 draws the Chinese tooltips and menus all the same.
 
 Run it again after a caption in src/window/layout/form_layout.h or a
-translation changes; the same inputs give byte-identical files. Needs
+translation changes; the same inputs give byte-identical files.
+make-font-subsets.py --output DIR writes them into DIR instead (the Debian
+package's build makes them so, from the font packages it builds with). Needs
 python3-fonttools, fonts-arphic-uming, fonts-dejavu-core,
 qt6-translations-l10n and qt6-l10n-tools (lconvert).
 """
@@ -39,7 +41,7 @@ from letter_shapes import distinguish_letters
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 LAYOUT = ROOT / "src" / "window" / "layout" / "form_layout.h"
-OUT = ROOT / "data" / "fonts"
+OUT = ROOT / "data" / "fonts"  # unless --output names another folder
 TRANSLATIONS = ROOT / "data" / "translations"
 QT_TRANSLATIONS = pathlib.Path("/usr/share/qt6/translations")
 LCONVERT = pathlib.Path("/usr/lib/qt6/bin/lconvert")
@@ -142,11 +144,17 @@ def rename(font, family, note):
 def write(font, name):
     path = OUT / name
     font.save(str(path), reorderTables=True)
-    print(f"wrote {path.relative_to(ROOT)}: {path.stat().st_size} bytes, "
+    print(f"wrote {path}: {path.stat().st_size} bytes, "
           f"{font['maxp'].numGlyphs} glyphs, tables {' '.join(sorted(font.keys()))}")
 
 
 def main():
+    global OUT
+    arguments = sys.argv[1:]
+    if arguments[:1] == ["--output"] and len(arguments) == 2:
+        OUT = pathlib.Path(arguments[1]).resolve()
+    elif arguments:
+        sys.exit("usage: make-font-subsets.py [--output DIR]")
     # The subsetter names each table it drops for want of a subsetting rule (BDF, FFTM).
     logging.getLogger("fontTools.subset").setLevel(logging.ERROR)
     OUT.mkdir(parents=True, exist_ok=True)
@@ -180,7 +188,7 @@ def copy_licences():
         (OUT / "ARPHICPL.TXT").write_bytes(licence.read())
     shutil.copyfile(UMING_DOC / "copyright", OUT / "COPYRIGHT.UMing")
     shutil.copyfile(DEJAVU_DOC / "copyright", OUT / "COPYRIGHT.DejaVu")
-    print("wrote data/fonts/ARPHICPL.TXT, COPYRIGHT.UMing, COPYRIGHT.DejaVu")
+    print(f"wrote {OUT}/ARPHICPL.TXT, COPYRIGHT.UMing, COPYRIGHT.DejaVu")
 
 
 if __name__ == "__main__":
