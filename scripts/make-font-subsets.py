@@ -24,6 +24,7 @@ python3-fonttools, fonts-arphic-uming, fonts-dejavu-core,
 qt6-translations-l10n and qt6-l10n-tools (lconvert).
 """
 
+import datetime
 import gzip
 import logging
 import pathlib
@@ -35,6 +36,7 @@ import tempfile
 import xml.etree.ElementTree as ElementTree
 
 from fontTools import subset
+from fontTools.misc.timeTools import timestampSinceEpoch
 from fontTools.ttLib import TTFont
 
 from letter_shapes import distinguish_letters
@@ -61,7 +63,7 @@ DEJAVU_DOC = pathlib.Path("/usr/share/doc/fonts-dejavu-core")
 # changed: for each face, the day its subsetting rule or one of its redrawn
 # glyphs last changed.
 SONG_CHANGED_ON = "2026-12-16"
-ARROWS_CHANGED_ON = "2026-12-15"
+ARROWS_CHANGED_ON = "2027-01-04"
 
 # Everything a field accepts from the keyboard and every Latin text: printable ASCII.
 PRINTABLE_ASCII = "".join(chr(code) for code in range(0x20, 0x7F))
@@ -107,12 +109,16 @@ def translated_texts():
     return "".join(texts)
 
 
-def subset_font(source, font_number, characters, family, note, keep_bitmaps=False):
-    # The source's own time stamps are kept, so the output depends on the inputs only.
+def subset_font(source, font_number, characters, family, note, built_on=None, keep_bitmaps=False):
+    # The source's own time stamps are kept, or those of the day built_on
+    # names, so the output depends on the inputs only.
     font = TTFont(str(source), fontNumber=font_number, lazy=False, recalcTimestamp=False)
     options = subset.Options()
     options.font_number = font_number
     options.notdef_outline = True
+    # The source's code page ranges are kept as they are: newer fontTools
+    # would narrow them to the subset's characters, and give other bytes.
+    options.prune_codepage_ranges = False
     options.name_IDs = [0, 1, 2, 3, 4, 5, 6]
     # Horizontal text without OpenType layout: the source faces' features do
     # nothing for these texts, and the shaper's work without them is lighter.
@@ -124,6 +130,9 @@ def subset_font(source, font_number, characters, family, note, keep_bitmaps=Fals
     subsetter.populate(unicodes={ord(c) for c in characters})
     subsetter.subset(font)
     rename(font, family, note)
+    if built_on:
+        day = datetime.datetime.fromisoformat(built_on + "T00:00:00+00:00")
+        font["head"].created = font["head"].modified = timestampSinceEpoch(day.timestamp())
     return font
 
 
@@ -177,7 +186,11 @@ def main():
         DEJAVU_SANS, 0, ARROWS, "Byteloom Arrows",
         "Subset of DejaVu Sans (fonts-dejavu-core) holding the two arrows of Byteloom's "
         f"direction indicator; changed on {ARROWS_CHANGED_ON} by Byteloom's scripts/make-font-subsets.py: "
-        "all other glyphs removed, family renamed. Bitstream Vera licence (COPYRIGHT.DejaVu).")
+        "all other glyphs removed, family renamed. Bitstream Vera licence (COPYRIGHT.DejaVu).",
+        # Debian builds DejaVu from its sources and stamps the face with that
+        # build's time, which differs between releases; the subset is stamped
+        # with the day it last changed instead, the same on every release.
+        built_on=ARROWS_CHANGED_ON)
     write(arrows, "ByteloomArrows.ttf")
     copy_licences()
 

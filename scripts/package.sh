@@ -37,7 +37,8 @@ sed -i "1s/^byteloom ([^)]*) [a-z-]*;/byteloom ($version) $debian_codename;/" \
   "$source_dir/debian/changelog"
 
 (cd "$source_dir" && dpkg-buildpackage --build=source,binary --no-sign) >"$dir/build.log" 2>&1 || {
-  cat "$dir/build.log" >&2
+  echo "package.sh: dpkg-buildpackage failed; the end of $dir/build.log:" >&2
+  tail -n 40 "$dir/build.log" >&2
   exit 1
 }
 changes=("$dir"/byteloom_"${version}"_*.changes)
