@@ -11,9 +11,10 @@ for digits (letter_shapes.py beside this script).
 
 The Song face carries every character the program may draw: the captions of
 the layout table, printable ASCII, the texts of every translation in
-data/translations/, and in each of those languages the toolkit's own texts
-that the window shows (the fields' context menu, the error box's button), as
-the system's Qt translations give them. So a system without a Chinese font
+data/translations/ (but the launcher entry's, which the desktop draws), and
+in each of those languages the toolkit's own texts that the window shows
+(the fields' context menu, the error box's button), as the system's Qt
+translations give them. So a system without a Chinese font
 draws the Chinese tooltips and menus all the same.
 
 Run it again after a caption in src/window/layout/form_layout.h or a
@@ -54,6 +55,9 @@ TOOLKIT_TEXTS = {
     "QPlatformTheme": {"OK"},
 }
 
+# Translated texts that the desktop shows, in its own fonts, and the window never draws.
+NOT_DRAWN = {"LauncherEntry"}
+
 UMING = pathlib.Path("/usr/share/fonts/truetype/arphic/uming.ttc")
 UMING_CN = 0  # the collection's simplified-Chinese face, "AR PL UMing CN"
 DEJAVU_SANS = pathlib.Path("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")
@@ -78,10 +82,12 @@ def layout_texts():
 
 def translations(ts_file, wanted=None):
     """The translated texts of a Qt translation source, all of them or those
-    whose context and source `wanted` names."""
+    whose context and source `wanted` names; never the launcher entry's."""
     texts = []
     for context in ElementTree.parse(ts_file).getroot().iter("context"):
         name = context.findtext("name")
+        if name in NOT_DRAWN:
+            continue
         for message in context.iter("message"):
             if wanted is not None and message.findtext("source") not in wanted.get(name, ()):
                 continue
