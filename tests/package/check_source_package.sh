@@ -63,10 +63,13 @@ fi
 dpkg-deb --extract "$deb" "$scratch/package"
 dpkg-deb --extract "$dbgsym" "$scratch/dbgsym"
 program=$scratch/package/usr/bin/byteloom
-# Debian 12's start files carry no control-flow protection marks, so no
-# program linked there has them.
-cet=()
-((debian_release == 12)) && cet=(--nocfprotection)
+# The C library's start files carry no control-flow protection marks on
+# Debian 12 or 13, so no program linked there has them; branch protection
+# is arm64's, which Debian 13's hardening-check asks of every program.
+cet=(--nocfprotection)
+if hardening-check --help 2>&1 | grep -q -- --nobranchprotection; then
+  cet+=(--nobranchprotection)
+fi
 if hardening-check "${cet[@]}" "$program" >"$scratch/hardening" 2>&1; then
   pass "hardening-check${cet[*]:+ ${cet[*]}}: the program has all of Debian's hardening"
 else
@@ -91,8 +94,10 @@ readelf --debug-dump=info "$debug_file" 2>/dev/null |
   sed -n 's/.*DW_AT_producer.*: \(GNU .*\)$/\1/p' | sort -u >"$scratch/producers"
 unflagged=$(while read -r producer; do
   recorded=$(tr ' ' '\n' <<<"$producer")
+  # The compiler records an option given without its value with it
+  # (-fcf-protection as -fcf-protection=full).
   while read -r flag; do
-    grep -qxF -- "$flag" <<<"$recorded" || echo "$flag"
+    grep -qxF -e "$flag" <<<"$recorded" || grep -q -e "^$flag=" <<<"$recorded" || echo "$flag"
   done <<<"$wanted_flags"
   grep '^-O' <<<"$recorded" | grep -vxF -- "$wanted_level"
 done <"$scratch/producers" | sort -u | tr '\n' ' ')
