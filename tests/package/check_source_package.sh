@@ -13,8 +13,8 @@ set -uo pipefail
 changes=$(realpath "$1")
 dir=$(dirname "$changes")
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=SCRIPTDIR/../desktop/lib/report.sh
-source "$here/../desktop/lib/report.sh"
+# shellcheck source=SCRIPTDIR/../lib/report.sh
+source "$here/../lib/report.sh"
 # shellcheck source=SCRIPTDIR/../../scripts/lib/debian_release.sh
 source "$here/../../scripts/lib/debian_release.sh"
 

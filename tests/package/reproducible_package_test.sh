@@ -15,8 +15,8 @@ changes=$(realpath "$1")
 first=$(dirname "$changes")
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
-# shellcheck source=SCRIPTDIR/../desktop/lib/report.sh
-source "$here/../desktop/lib/report.sh"
+# shellcheck source=SCRIPTDIR/../lib/report.sh
+source "$here/../lib/report.sh"
 
 scratch=$(mktemp -d /var/tmp/byteloom-second-build.XXXXXX)
 trap 'rm -rf "$scratch"' EXIT
