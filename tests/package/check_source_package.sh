@@ -67,7 +67,7 @@ program=$scratch/package/usr/bin/byteloom
 # Debian 12 or 13, so no program linked there has them; branch protection
 # is arm64's, which Debian 13's hardening-check asks of every program.
 cet=(--nocfprotection)
-if hardening-check --help 2>&1 | grep -q -- --nobranchprotection; then
+if [[ $(hardening-check --help 2>&1) == *--nobranchprotection* ]]; then
   cet+=(--nobranchprotection)
 fi
 if hardening-check "${cet[@]}" "$program" >"$scratch/hardening" 2>&1; then
