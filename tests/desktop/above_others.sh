@@ -53,10 +53,14 @@ is_above() {
   [[ $(stacking) == *" $2 "*" $1 "* ]]
 }
 
+other_is_active() {
+  [[ $(xdotool getactivewindow 2>/dev/null) == "$other_window" ]]
+}
+
 # raise_other: activates the other window, which Openbox raises as it focuses it.
 raise_other() {
   wmctrl -i -a "$other_window"
-  wait_until 200 eval '[[ $(xdotool getactivewindow 2>/dev/null) == "$other_window" ]]'
+  wait_until 200 other_is_active
 }
 
 has_above_state() {
