@@ -60,7 +60,8 @@ shoot() {
   fi
   # Qt may still be growing the tooltip to its text: taken once steady.
   sleep 0.5
-  import -window "$tooltip" -colors 32 -strip -define png:exclude-chunks=date,time "$3"
+  import -window "$tooltip" "$3"
+  convert "$3" -colors 32 -strip -define png:exclude-chunks=date,time "PNG8:$3"
   echo "wrote $3"
 }
 
