@@ -12,6 +12,7 @@
 #include <string>
 
 #include "float_reading.h"
+#include "half_values.h"
 
 namespace byteloom {
 namespace {
@@ -118,15 +119,11 @@ TEST(FloatRoundTripTest, RandomBinary32PatternsReadBackToTheirBits) {
   }
 }
 
-// The half nearest `value`, ties to the even pattern, found among the finite
-// positive halves, whose patterns rise with their values.
-double HalfValue(std::uint32_t pattern) {
-  const std::uint32_t exponent = pattern >> 10;
-  const std::uint32_t fraction = pattern & 0x3FF;
-  return exponent == 0 ? std::ldexp(fraction, -24)
-                       : std::ldexp(fraction | 0x400, static_cast<int>(exponent) - 25);
-}
+using test_support::HalfValue;
 
+// The half nearest `magnitude`, ties to the even pattern, found among the
+// finite positive halves, whose patterns rise with their values; infinity
+// from the midpoint past the largest on.
 std::uint32_t NearestHalf(double magnitude) {
   std::uint32_t low = 0;
   std::uint32_t high = 0x7BFF;
@@ -151,9 +148,9 @@ TEST(FloatRoundTripTest, EveryBinary16PatternReadsBackToItsBits) {
   }
 }
 
-// No text of fewer significant digits reads back: a binary16's shortest text
-// is never longer than binary32's for the same value, whose intervals are
-// narrower, and drops to it where the half's own neighbours allow.
+// Every decimal that reads back as a binary32 reads back as the half of the
+// same value too, whose neighbours lie further off: the half's shortest text
+// is never the longer one.
 TEST(FloatRoundTripTest, Binary16TextIsNoLongerThanTheBinary32TextOfItsValue) {
   for (std::uint32_t bits = 0; bits < 0x7C00; ++bits) {
     const float value = static_cast<float>(HalfValue(bits));
@@ -163,13 +160,23 @@ TEST(FloatRoundTripTest, Binary16TextIsNoLongerThanTheBinary32TextOfItsValue) {
   }
 }
 
-// C's strtod reads a NaN's written payload back into the same bits.
+// C's strtod reads a quiet NaN's written payload back into the same bits, and
+// a signalling NaN's into the same bits quieted.
 TEST(FloatRoundTripTest, NanTextsReadBackThroughStrtod) {
-  for (const std::uint64_t bits :
-       {0x7FF8000000000000ULL, 0xFFF8000000000000ULL, 0x7FF8000000000001ULL,
-        0x7FFFFFFFFFFFFFFFULL, 0xFFFABCDEF0123456ULL}) {
-    const std::string text = Binary64Text(bits);
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(std::strtod(text.c_str(), nullptr)), bits) << text;
+  struct NanCase {
+    std::uint64_t bits;
+    std::uint64_t readBack;
+  };
+  for (const NanCase& nan : {NanCase{0x7FF8000000000000, 0x7FF8000000000000},
+                             NanCase{0xFFF8000000000000, 0xFFF8000000000000},
+                             NanCase{0x7FF8000000000001, 0x7FF8000000000001},
+                             NanCase{0x7FFFFFFFFFFFFFFF, 0x7FFFFFFFFFFFFFFF},
+                             NanCase{0xFFFABCDEF0123456, 0xFFFABCDEF0123456},
+                             NanCase{0xFFF0000000000001, 0xFFF8000000000001},
+                             NanCase{0x7FF4000000000000, 0x7FFC000000000000}}) {
+    const std::string text = Binary64Text(nan.bits);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(std::strtod(text.c_str(), nullptr)), nan.readBack)
+        << text;
   }
 }
 

@@ -3,7 +3,7 @@
 // "5e-324", "-0". Infinities are "inf" and "-inf". A NaN keeps its sign and
 // payload in sight: "nan(0x8000000000000)", "-nan(0x1)", the fraction field
 // (every bit behind the exponent, the quiet bit among them) in hexadecimal,
-// as C's strtod reads it back.
+// which C's strtod reads back into the same bits (it quiets a signalling NaN).
 // Plain standard C++: no toolkit, no state, defined for every pattern.
 #pragma once
 

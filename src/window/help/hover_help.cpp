@@ -43,6 +43,13 @@ QString FloatDigits(const std::string& text, DigitsFor digitsFor) {
       .arg(shown.left(payload), SpokenDigits(shown.mid(payload + 3).chopped(1)));
 }
 
+// `lines` over a field, its keys after them.
+QString WithFieldKeys(const FixedHelp& help, QStringList lines) {
+  const std::optional<FieldRole> field = layout::FindComponent(help.component)->field;
+  if (field) lines << FieldKeyLines(*field);
+  return lines.join(QLatin1Char('\n'));
+}
+
 // "0001 0010 0011 0100": the bits, most significant first.
 QString BitGroups(std::uint16_t bits) {
   QString groups;
@@ -105,18 +112,13 @@ QString ValueReadingText(std::int64_t value, DigitsFor digitsFor) {
       .arg(QString::number(bits), FloatDigits(Binary64Text(bits), digitsFor));
 }
 
-QString FixedTextWithReading(const FixedHelp& help, std::int64_t value) {
-  QStringList lines{Translated("HoverHelp", help.text), ValueReadingText(value, DigitsFor::Sight)};
-  const std::optional<FieldRole> field = layout::FindComponent(help.component)->field;
-  if (field) lines << FieldKeyLines(*field);
-  return lines.join(QLatin1Char('\n'));
+QString FixedText(const FixedHelp& help) {
+  return WithFieldKeys(help, {Translated("HoverHelp", help.text)});
 }
 
-QString FixedText(const FixedHelp& help) {
-  QStringList lines{Translated("HoverHelp", help.text)};
-  const std::optional<FieldRole> field = layout::FindComponent(help.component)->field;
-  if (field) lines << FieldKeyLines(*field);
-  return lines.join(QLatin1Char('\n'));
+QString FixedTextWithReading(const FixedHelp& help, std::int64_t value) {
+  return WithFieldKeys(help,
+                       {Translated("HoverHelp", help.text), ValueReadingText(value, DigitsFor::Sight)});
 }
 
 QStringList FieldKeyLines(FieldRole field) {
