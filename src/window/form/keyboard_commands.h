@@ -1,10 +1,10 @@
 // Keys for what the mouse does with the cells and the buttons, which take no
 // focus, and F1 and Alt+R, which have a screen reader say the keys a field
 // takes and the value's other readings (its description, read on every Tab,
-// leaves them out to stay short). The keys,
-// where each works, what it does and what is then said are the rows of the
-// keyboard table (layout/keyboard_table.h). Alt with a key types nothing into
-// a field, and screen readers keep to their own modifier, so these keys are free.
+// leaves them out to stay short). The keys, where each works, what it does
+// and what is then said are the rows of the keyboard table
+// (layout/keyboard_table.h). Alt with a key types nothing into a field, and
+// screen readers keep to their own modifier, so these keys are free.
 #pragma once
 
 #include <QToolButton>
