@@ -31,6 +31,7 @@ if [[ $need == plain-test || $need == test ]]; then
   packages+=(
     libgtest-dev libgmock-dev
     xvfb openbox xdotool xclip x11-utils imagemagick libx11-dev
+    wmctrl  # the window manager's states: kept above others
     xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils  # two monitors: Xorg, xrandr
     desktop-file-utils appstream
     weston qt6-wayland

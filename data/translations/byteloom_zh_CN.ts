@@ -18,7 +18,7 @@ Start Byteloom from a desktop session, or under Xvfb.
 </translation>
     </message>
     <message>
-        <location filename="../../src/program/platform/display_guard.cpp" line="34"/>
+        <location filename="../../src/program/platform/display_guard.cpp" line="37"/>
         <source>byteloom: no graphical display could be reached (tried %1).
 Start Byteloom from a desktop session, or under Xvfb.
 </source>
@@ -193,53 +193,59 @@ Start Byteloom from a desktop session, or under Xvfb.
         <translation>%1 不是小端十六进制：%2</translation>
     </message>
     <message>
-        <location filename="../../src/window/layout/keyboard_table.h" line="62"/>
+        <location filename="../../src/window/layout/keyboard_table.h" line="64"/>
         <source>Keys in the window, %1</source>
         <translation>窗口中的按键，%1</translation>
     </message>
     <message>
-        <location filename="../../src/window/layout/keyboard_table.h" line="65"/>
+        <location filename="../../src/window/layout/keyboard_table.h" line="67"/>
         <source>in a hexadecimal field:</source>
         <translation>在十六进制字段中：</translation>
     </message>
     <message>
-        <location filename="../../src/window/layout/keyboard_table.h" line="66"/>
+        <location filename="../../src/window/layout/keyboard_table.h" line="68"/>
         <source>in any field:</source>
         <translation>在任意字段中：</translation>
     </message>
     <message>
-        <location filename="../../src/window/layout/keyboard_table.h" line="74"/>
+        <location filename="../../src/window/layout/keyboard_table.h" line="77"/>
+        <source>  Alt+R           a screen reader says the value converted last, unsigned
+                  and as binary64</source>
+        <translation>  Alt+R           屏幕阅读器读出上次转换的值：无符号数及 binary64 读数</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/layout/keyboard_table.h" line="88"/>
         <source>  Alt+1 to Alt+4  select digits 1-4, 5-8, 9-12 or 13-16 (a click on a cell)</source>
         <translation>  Alt+1 至 Alt+4  选中第 1-4、5-8、9-12 或 13-16 位数字（相当于单击色块）</translation>
     </message>
     <message>
-        <location filename="../../src/window/layout/keyboard_table.h" line="92"/>
+        <location filename="../../src/window/layout/keyboard_table.h" line="106"/>
         <source>  Alt+5, Alt+6    select the first or second half (a double click on a cell)</source>
         <translation>  Alt+5、Alt+6    选中前半段或后半段（相当于双击色块）</translation>
     </message>
     <message>
-        <location filename="../../src/window/layout/keyboard_table.h" line="101"/>
+        <location filename="../../src/window/layout/keyboard_table.h" line="115"/>
         <source>  Alt+C, Alt+S    copy the whole field or its selection (the copy buttons)</source>
         <translation>  Alt+C、Alt+S    复制整个字段或其选中部分（相当于复制按钮）</translation>
     </message>
     <message>
-        <location filename="../../src/window/layout/keyboard_table.h" line="109"/>
+        <location filename="../../src/window/layout/keyboard_table.h" line="123"/>
         <source>  Alt+P           fold or unfold the contact panel once its button shows</source>
         <translation>  Alt+P           联系信息面板的按钮出现后，折叠或展开该面板</translation>
     </message>
     <message>
-        <location filename="../../src/window/layout/keyboard_table.h" line="119"/>
+        <location filename="../../src/window/layout/keyboard_table.h" line="133"/>
         <source>  Menu, Paste     paste through the context menu (Menu key), also under a
                   screen reader that takes Insert</source>
         <translation>  菜单键，粘贴    用右键菜单（菜单键）中的“粘贴”粘贴，屏幕阅读器占用 Insert 键时也可用</translation>
     </message>
     <message>
-        <location filename="../../src/window/layout/keyboard_table.h" line="132"/>
+        <location filename="../../src/window/layout/keyboard_table.h" line="146"/>
         <source>  Shift+Insert    paste</source>
         <translation>  Shift+Insert    粘贴</translation>
     </message>
     <message>
-        <location filename="../../src/window/layout/keyboard_table.h" line="139"/>
+        <location filename="../../src/window/layout/keyboard_table.h" line="153"/>
         <source>  F1              a screen reader says the keys the field takes</source>
         <translation>  F1              屏幕阅读器读出该字段可用的按键</translation>
     </message>
@@ -304,40 +310,63 @@ Start Byteloom from a desktop session, or under Xvfb.
 <context>
     <name>HoverHelp</name>
     <message>
-        <location filename="../../src/window/help/hover_help.cpp" line="19"/>
+        <location filename="../../src/window/help/hover_help.cpp" line="21"/>
         <source>big-endian</source>
         <translation>大端</translation>
     </message>
     <message>
-        <location filename="../../src/window/help/hover_help.cpp" line="20"/>
+        <location filename="../../src/window/help/hover_help.cpp" line="22"/>
         <source>little-endian</source>
         <translation>小端</translation>
     </message>
     <message>
-        <location filename="../../src/window/help/hover_help.cpp" line="37"/>
+        <location filename="../../src/window/help/hover_help.cpp" line="42"/>
+        <source>%1 with payload %2</source>
+        <extracomment>How a screen reader hears a NaN: %1 is &quot;nan&quot; or &quot;-nan&quot;, %2 its payload&apos;s hexadecimal digits said one by one.</extracomment>
+        <translation>%1，载荷为 %2</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/help/hover_help.cpp" line="61"/>
         <source>Click: selects digits %1 to %2 of the %3 field.
 Double click: selects digits %4 to %5, the half that holds them.</source>
         <translation>单击：选中%3字段的第 %1 至 %2 位数字。
 双击：选中包含它们的半段，即第 %4 至 %5 位。</translation>
     </message>
     <message>
-        <location filename="../../src/window/help/hover_help.cpp" line="54"/>
+        <location filename="../../src/window/help/hover_help.cpp" line="78"/>
         <source>Digits %1 to %2: %3, the 16-bit %4 value %5; digits %6 to %7: %8, the 32-bit %4 value %9.</source>
         <extracomment>%3 and %8 are the digits as the field shows them, %5 and %9 what they hold as unsigned integers; %4 is the field&apos;s byte order.</extracomment>
         <translation>第 %1 至 %2 位：%3，按%4读作 16 位整数为 %5；第 %6 至 %7 位：%8，按%4读作 32 位整数为 %9。</translation>
     </message>
     <message>
-        <location filename="../../src/window/layout/keyboard_table.h" line="123"/>
+        <location filename="../../src/window/help/hover_help.cpp" line="93"/>
+        <source>The 16-bit value in binary: %1; the 32-bit value read as binary32: %2.</source>
+        <extracomment>%1 is the cell&apos;s 16-bit value in binary, %2 its half&apos;s 32-bit value read as an IEEE-754 binary32 floating-point number.</extracomment>
+        <translation>16 位整数的二进制：%1；32 位整数按 binary32 读作 %2。</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/help/hover_help.cpp" line="104"/>
+        <source>Unsigned: %1; read as binary64: %2.</source>
+        <extracomment>%1 is the value as an unsigned decimal, %2 its 64 bits read as an IEEE-754 binary64 floating-point number.</extracomment>
+        <translation>无符号数：%1；按 binary64 读作 %2。</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/layout/keyboard_table.h" line="137"/>
         <source>Keys: Enter converts; Backspace and Delete erase. To paste, press the Menu key (or right-click), then Paste; Shift+Insert pastes too, Ctrl+Insert copies, Shift+Delete cuts. Ctrl+C, Ctrl+V, Ctrl+X and Ctrl+Z do nothing here.</source>
         <translation>按键：Enter 转换；Backspace 和 Delete 删除。粘贴时按菜单键（或单击右键），再选“粘贴”；Shift+Insert 也可粘贴，Ctrl+Insert 复制，Shift+Delete 剪切。Ctrl+C、Ctrl+V、Ctrl+X 和 Ctrl+Z 在此不起作用。</translation>
     </message>
     <message>
-        <location filename="../../src/window/layout/keyboard_table.h" line="77"/>
+        <location filename="../../src/window/layout/keyboard_table.h" line="91"/>
         <source>Alt+1 to Alt+4 select a group of 4 digits and Alt+5, Alt+6 a half, as the cells do; Alt+C copies the field and Alt+S its selection, as the buttons do.</source>
         <translation>Alt+1 至 Alt+4 选中一组 4 位数字，Alt+5、Alt+6 选中半段，与单击色块相同；Alt+C 复制整个字段，Alt+S 复制选中部分，与复制按钮相同。</translation>
     </message>
     <message>
-        <location filename="../../src/window/layout/keyboard_table.h" line="112"/>
+        <location filename="../../src/window/layout/keyboard_table.h" line="81"/>
+        <source>Alt+R has a screen reader say the value converted last, unsigned and as binary64.</source>
+        <translation>Alt+R 让屏幕阅读器读出上次转换的值：无符号数及 binary64 读数。</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/layout/keyboard_table.h" line="126"/>
         <source>Alt+P shows or hides the contact panel once its button shows.</source>
         <translation>联系信息面板的按钮出现后，Alt+P 显示或隐藏该面板。</translation>
     </message>
@@ -419,17 +448,17 @@ FF00000000000000 即 255；FFFFFFFFFFFFFFFF 即 -1。</translation>
 <context>
     <name>QLineEdit</name>
     <message>
-        <location filename="../../src/window/line_field/field_menu.cpp" line="14"/>
+        <location filename="../../src/window/line_field/field_menu.cpp" line="15"/>
         <source>Cu&amp;t</source>
         <translation>剪切(&amp;T)</translation>
     </message>
     <message>
-        <location filename="../../src/window/line_field/field_menu.cpp" line="15"/>
+        <location filename="../../src/window/line_field/field_menu.cpp" line="16"/>
         <source>&amp;Copy</source>
         <translation>复制(&amp;C)</translation>
     </message>
     <message>
-        <location filename="../../src/window/line_field/field_menu.cpp" line="16"/>
+        <location filename="../../src/window/line_field/field_menu.cpp" line="17"/>
         <source>&amp;Paste</source>
         <translation>粘贴(&amp;P)</translation>
     </message>
@@ -676,7 +705,7 @@ FF00000000000000 即 255；FFFFFFFFFFFFFFFF 即 -1。</translation>
 <context>
     <name>byteloom::Application</name>
     <message>
-        <location filename="../../src/window/application/application.cpp" line="38"/>
+        <location filename="../../src/window/application/application.cpp" line="39"/>
         <source>Unknown error</source>
         <translation>未知错误</translation>
     </message>

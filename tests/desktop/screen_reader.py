@@ -12,7 +12,8 @@ keys make back over AT-SPI:
   and on "where am I";
 - the first Tab into a field speaks its name before anything else, then its
   one short description, never its key list; F1 says the key list, the menu's
-  paste first, and leaves the field's text and selection;
+  paste first, and leaves the field's text and selection; Alt+R says the value
+  converted last, unsigned and as binary64, and leaves them too;
 - each commit's result heard once, and no "unselected" from the other fields;
 - the same result committed twice heard twice;
 - the context menu, opened with the Menu key, heard on its first item;
@@ -268,6 +269,18 @@ def check_help_key(field, speech):
                  repr((text_of(field), selection_range(field))))
 
 
+# What Alt+R says in a field after 171 was converted: decimals said as numbers.
+READINGS_HEARD = "Unsigned: 171; read as binary64: 8.45e-322."
+
+
+def check_readings_key(field, speech):
+    before = (text_of(field), selection_range(field))
+    said = speech.step(keys("alt+r"), [READINGS_HEARD])
+    expect_once("Alt+R in the big-endian field", said, READINGS_HEARD)
+    expect_equal("Alt+R leaves the text and the selection", repr(before),
+                 repr((text_of(field), selection_range(field))))
+
+
 def selection_range(field):
     field.clearCache()
     text = field.queryText()
@@ -291,6 +304,7 @@ def check_field_keys(tree, speech):
           wait_until(10, lambda: clipboard() == "00000000000000ab"), f"clipboard {clipboard()!r}")
     expect_equal("the copy leaves the field as it was", "00000000000000ab", text_of(field))
     check_help_key(field, speech)
+    check_readings_key(field, speech)
 
 
 def check_rejection(tree, speech):

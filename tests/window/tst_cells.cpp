@@ -278,31 +278,41 @@ void TestCells::commitTellsTheCellsTheirBytes_data() {
   QTest::addColumn<QString>("reading");
   // The description, heard: the same reading with the digits one by one.
   QTest::addColumn<QString>("heard");
+  // The tooltip's last line: the same bytes' bits, and the half as binary32.
+  QTest::addColumn<QString>("bits");
   // 4660 is 0x1234.
   QTest::newRow("decimal, little-endian cell")
       << "edtDec" << "4660" << "lblC5"
       << "Digits 1 to 4: 3412, the 16-bit little-endian value 4660; digits 1 to 8: 34120000, "
          "the 32-bit little-endian value 4660."
       << "Digits 1 to 4: 3 4 1 2, the 16-bit little-endian value 4660; digits 1 to 8: "
-         "3 4 1 2, then 4 zeros, the 32-bit little-endian value 4660.";
+         "3 4 1 2, then 4 zeros, the 32-bit little-endian value 4660."
+      << "The 16-bit value in binary: 0001 0010 0011 0100; the 32-bit value read as binary32: "
+         "6.53e-42.";
   QTest::newRow("decimal, big-endian cell")
       << "edtDec" << "4660" << "lblC4"
       << "Digits 13 to 16: 1234, the 16-bit big-endian value 4660; digits 9 to 16: 00001234, "
          "the 32-bit big-endian value 4660."
       << "Digits 13 to 16: 1 2 3 4, the 16-bit big-endian value 4660; digits 9 to 16: "
-         "4 zeros, then 1 2 3 4, the 32-bit big-endian value 4660.";
+         "4 zeros, then 1 2 3 4, the 32-bit big-endian value 4660."
+      << "The 16-bit value in binary: 0001 0010 0011 0100; the 32-bit value read as binary32: "
+         "6.53e-42.";
   QTest::newRow("big-endian, its own cell")
       << "edtHex" << "0123456789abcdef" << "lblC3"
       << "Digits 9 to 12: 89AB, the 16-bit big-endian value 35243; digits 9 to 16: 89ABCDEF, "
          "the 32-bit big-endian value 2309737967."
       << "Digits 9 to 12: 8 9 A, B, the 16-bit big-endian value 35243; digits 9 to 16: "
-         "8 9 A, B, C D E F, the 32-bit big-endian value 2309737967.";
+         "8 9 A, B, C D E F, the 32-bit big-endian value 2309737967."
+      << "The 16-bit value in binary: 1000 1001 1010 1011; the 32-bit value read as binary32: "
+         "-4.136041e-33.";
   QTest::newRow("little-endian, the other field's cell")
       << "edtHexLittleEndian" << "ff" << "lblC1"
       << "Digits 1 to 4: 0000, the 16-bit big-endian value 0; digits 1 to 8: 00000000, the "
          "32-bit big-endian value 0."
       << "Digits 1 to 4: 4 zeros, the 16-bit big-endian value 0; digits 1 to 8: 8 zeros, the "
-         "32-bit big-endian value 0.";
+         "32-bit big-endian value 0."
+      << "The 16-bit value in binary: 0000 0000 0000 0000; the 32-bit value read as binary32: "
+         "0.";
 }
 
 void TestCells::commitTellsTheCellsTheirBytes() {
@@ -311,6 +321,7 @@ void TestCells::commitTellsTheCellsTheirBytes() {
   QFETCH(QString, cell);
   QFETCH(QString, reading);
   QFETCH(QString, heard);
+  QFETCH(QString, bits);
   QWidget* label = form_->findChild<QWidget*>(cell);
   QVERIFY(label != nullptr);
   const QString help = label->toolTip();
@@ -321,7 +332,7 @@ void TestCells::commitTellsTheCellsTheirBytes() {
   QTest::keyClicks(target, typed);
   QTest::keyClick(target, Qt::Key_Return);
   QCOMPARE(label->accessibleDescription(), heard);
-  QCOMPARE(label->toolTip(), help + QLatin1Char('\n') + reading);
+  QCOMPARE(label->toolTip(), help + QLatin1Char('\n') + reading + QLatin1Char('\n') + bits);
 
   // The next commit replaces the reading.
   form_->edtDec->setFocus();

@@ -55,6 +55,8 @@ class TestScreenReader : public QObject {
   void panelKeyFoldsOnceTheButtonShows();
   void keysSayWhatTheyDid_data();
   void keysSayWhatTheyDid();
+  void readingsKeySaysTheCommittedValueAndLeavesTheField_data();
+  void readingsKeySaysTheCommittedValueAndLeavesTheField();
   void helpKeySaysTheKeysAndLeavesTheField_data();
   void helpKeySaysTheKeysAndLeavesTheField();
   void menuOpenedByAKeyStartsOnAnItem_data();
@@ -478,6 +480,57 @@ void TestScreenReader::keysSayWhatTheyDid() {
   QCOMPARE(announced_.front().urgency, byteloom::Urgency::Polite);
 }
 
+void TestScreenReader::readingsKeySaysTheCommittedValueAndLeavesTheField_data() {
+  QTest::addColumn<QString>("committedIn");
+  QTest::addColumn<QString>("committed");
+  QTest::addColumn<QString>("field");  // where Alt+R is pressed, over a text not yet committed
+  QTest::addColumn<QString>("heard");
+  QTest::newRow("255, big-endian") << "edtDec" << "255" << "edtHex"
+                                   << "Unsigned: 255; read as binary64: 1.26e-321.";
+  QTest::newRow("1.0, little-endian") << "edtHex" << "3FF0000000000000" << "edtHexLittleEndian"
+                                      << "Unsigned: 4607182418800017408; read as binary64: 1.";
+  QTest::newRow("0.1 from little-endian") << "edtHexLittleEndian" << "9A9999999999B93F" << "edtHex"
+                                          << "Unsigned: 4591870180066957722; read as binary64: "
+                                             "0.1.";
+  QTest::newRow("minus zero") << "edtHex" << "8000000000000000" << "edtHex"
+                              << "Unsigned: 9223372036854775808; read as binary64: -0.";
+  // The payload's hexadecimal digits are said as digits, never as a number.
+  QTest::newRow("quiet NaN") << "edtHex" << "7FF8000000000000" << "edtHexLittleEndian"
+                             << "Unsigned: 9221120237041090560; read as binary64: nan with "
+                                "payload 8, then 12 zeros.";
+  QTest::newRow("infinity") << "edtHex" << "FFF0000000000000" << "edtHex"
+                            << "Unsigned: 18442240474082181120; read as binary64: -inf.";
+}
+
+void TestScreenReader::readingsKeySaysTheCommittedValueAndLeavesTheField() {
+  QFETCH(QString, committedIn);
+  QFETCH(QString, committed);
+  QFETCH(QString, field);
+  QFETCH(QString, heard);
+  LineField* source = form_.Field(committedIn);
+  source->setFocus(Qt::MouseFocusReason);
+  source->selectAll();
+  QTest::keyClicks(source, committed);
+  QTest::keyClick(source, Qt::Key_Return);
+  LineField* target = form_.Field(field);
+  target->setFocus(Qt::MouseFocusReason);
+  target->selectAll();
+  QTest::keyClicks(target, QStringLiteral("ABC"));
+  target->setSelection(1, 2);
+  const QString text = target->text();
+  announced_.clear();
+
+  QTest::keyClick(target, Qt::Key_R, Qt::AltModifier);
+
+  QCOMPARE(target->text(), text);
+  QCOMPARE(target->selectedText(), QStringLiteral("BC"));
+  QCOMPARE(target->cursorPosition(), 3);
+  QCOMPARE(announced_.size(), std::size_t{1});
+  QCOMPARE(announced_.front().source, target);
+  QCOMPARE(announced_.front().message, heard);
+  QCOMPARE(announced_.front().urgency, byteloom::Urgency::Polite);
+}
+
 void TestScreenReader::helpKeySaysTheKeysAndLeavesTheField_data() {
   QTest::addColumn<QString>("field");
   QTest::addColumn<QString>("text");
@@ -518,6 +571,7 @@ void TestScreenReader::helpKeySaysTheKeysAndLeavesTheField() {
   QVERIFY2(keys.contains(QStringLiteral("Enter converts")), qPrintable(keys));
   QVERIFY2(keys.contains(QStringLiteral("Alt+P")), qPrintable(keys));
   QCOMPARE(keys.contains(QStringLiteral("Alt+1")), hexadecimalKeys);
+  QCOMPARE(keys.contains(QStringLiteral("Alt+R")), hexadecimalKeys);
   // A reader that takes Insert leaves nothing of Shift+Insert: the menu comes first.
   const qsizetype menu = keys.indexOf(QStringLiteral("Menu key"));
   QVERIFY2(menu >= 0 && menu < keys.indexOf(QStringLiteral("Shift+Insert")), qPrintable(keys));

@@ -115,6 +115,8 @@ class TestSpokenDigits : public QObject {
   void numberWordsAreFoundInDigitsAsShown();
   void noHexadecimalTextIsHeardAsANumber_data();
   void noHexadecimalTextIsHeardAsANumber();
+  void readingsKeySaysANansPayloadAsDigits_data();
+  void readingsKeySaysANansPayloadAsDigits();
 
  private:
   // The announcement each action makes, and nothing else said meanwhile.
@@ -179,6 +181,29 @@ void TestSpokenDigits::noHexadecimalTextIsHeardAsANumber() {
   const QString decimal = QString::fromStdString(byteloom::FormatDecimal64(value));
   for (QString& text : texts) text = WithoutNumber(text, decimal);
   const QStringList failures = HeardAsNumbers(texts);
+  QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+}
+
+// Alt+R says the value's decimals as numbers; a NaN's payload is hexadecimal.
+void TestSpokenDigits::readingsKeySaysANansPayloadAsDigits_data() {
+  QTest::addColumn<qint64>("value");
+  QTest::newRow("-1") << qint64{-1};
+  QTest::newRow("quiet NaN") << static_cast<qint64>(0x7FF8000000000000);
+  QTest::newRow("every digit") << static_cast<qint64>(0x7FF0123456789ABC);
+  QTest::newRow("a hundred million") << static_cast<qint64>(0xFFF0000100000000);
+  QTest::newRow("a one in the middle") << static_cast<qint64>(0x7FF0000001000000);
+}
+
+void TestSpokenDigits::readingsKeySaysANansPayloadAsDigits() {
+  QFETCH(qint64, value);
+  LineField* field = form_->edtHex;
+  field->ReplaceContent(byteloom::ShownForm(FieldRole::HexBigEndian, value));
+  field->setFocus(Qt::MouseFocusReason);
+  Said([field] { QTest::keyClick(field, Qt::Key_Return); });
+  const QString said = Said([field] { QTest::keyClick(field, Qt::Key_R, Qt::AltModifier); });
+  const QString text = WithoutNumber(said, Decimal(static_cast<std::uint64_t>(value)));
+  QVERIFY2(text.contains(QStringLiteral("nan")), qPrintable(said));
+  const QStringList failures = HeardAsNumbers({text});
   QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
 }
 

@@ -66,10 +66,14 @@ class TestTooltips : public QObject {
 
 void TestTooltips::tooltipReadsInLines_data() {
   QTest::addColumn<QString>("component");
-  QTest::addColumn<bool>("afterCommit");  // a cell then also tells what its bytes hold
+  // A cell then also tells what its bytes hold, a hexadecimal field the value's readings.
+  QTest::addColumn<bool>("afterCommit");
   for (const auto& help : byteloom::hover::kFixedHelp) {
     const QString name = QString::fromUtf8(help.component.data(), help.component.size());
     QTest::newRow(qPrintable(name)) << name << false;
+    if (name.startsWith(QLatin1String("edtHex"))) {
+      QTest::addRow("%s after a commit", qPrintable(name)) << name << true;
+    }
   }
   for (const auto& cell : byteloom::layout::kCells) {
     const QString name = QString::fromUtf8(cell.component.data(), cell.component.size());

@@ -36,6 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Language{"English", &English,
                  "Keys in the window, in a hexadecimal field:\n"
+                 "  Alt+R           a screen reader says the value converted last, unsigned\n"
+                 "                  and as binary64\n"
                  "  Alt+1 to Alt+4  select digits 1-4, 5-8, 9-12 or 13-16 (a click on a cell)\n"
                  "  Alt+5, Alt+6    select the first or second half (a double click on a cell)\n"
                  "  Alt+C, Alt+S    copy the whole field or its selection (the copy buttons)\n"
@@ -47,6 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "  F1              a screen reader says the keys the field takes"},
         Language{"Chinese", &Chinese,
                  "窗口中的按键，在十六进制字段中：\n"
+                 "  Alt+R           屏幕阅读器读出上次转换的值：无符号数及 binary64 读数\n"
                  "  Alt+1 至 Alt+4  选中第 1-4、5-8、9-12 或 13-16 位数字（相当于单击色块）\n"
                  "  Alt+5、Alt+6    选中前半段或后半段（相当于双击色块）\n"
                  "  Alt+C、Alt+S    复制整个字段或其选中部分（相当于复制按钮）\n"

@@ -45,6 +45,7 @@ std::function<void()> Command(const layout::KeyCommand& row, const FieldControls
         if (panel->isVisible()) panel->click();
       };
     case layout::KeyAction::SayKeys:
+    case layout::KeyAction::SayReadings:
       return [] {};
     case layout::KeyAction::FieldOwn:
       break;
@@ -54,7 +55,8 @@ std::function<void()> Command(const layout::KeyCommand& row, const FieldControls
 
 // What a screen reader hears from the program once the command is done; none
 // where the panel or the reader itself tells it.
-std::function<QString()> Said(layout::KeySaid said, const FieldControls& controls) {
+std::function<QString()> Said(layout::KeySaid said, const FieldControls& controls,
+                              const std::int64_t& committedValue) {
   const FieldRole role = controls.role;
   const LineField* field = &controls.field;
   switch (said) {
@@ -67,6 +69,10 @@ std::function<QString()> Said(layout::KeySaid said, const FieldControls& control
     case layout::KeySaid::KeyLines:
       // The lines joined by spaces: one utterance, which a reader does not break up.
       return [role] { return hover::FieldKeyLines(role).join(QLatin1Char(' ')); };
+    case layout::KeySaid::Readings:
+      return [value = &committedValue] {
+        return hover::ValueReadingText(*value, hover::DigitsFor::Speech);
+      };
     case layout::KeySaid::PanelState:
     case layout::KeySaid::ReaderOwn:
       break;
@@ -76,14 +82,15 @@ std::function<QString()> Said(layout::KeySaid said, const FieldControls& control
 
 }  // namespace
 
-void BindKeyboardCommands(std::span<const FieldControls> fields, QToolButton& panelButton) {
+void BindKeyboardCommands(std::span<const FieldControls> fields, QToolButton& panelButton,
+                          const std::int64_t& committedValue) {
   for (const FieldControls& controls : fields) {
     for (const layout::KeyCommand& row : layout::kKeyCommands) {
       if (!layout::WorksIn(row, controls.role)) continue;
       std::function<void()> command = Command(row, controls, panelButton);
       if (!command) continue;
       LineField* field = &controls.field;
-      std::function<QString()> said = Said(row.said, controls);
+      std::function<QString()> said = Said(row.said, controls, committedValue);
       Bind(*field, row.key, [field, command = std::move(command), said = std::move(said)] {
         command();
         if (said) Announce(*field, said(), Urgency::Polite);

@@ -108,10 +108,9 @@ void TfrmMain::LinkEvents(const byteloom::BuiltComponents& built) {
   connect(edtDec, &LineField::Click, this, &TfrmMain::edtDecClick);
   connect(edtHex, &LineField::Click, this, &TfrmMain::edtHexClick);
   connect(edtHexLittleEndian, &LineField::Click, this, &TfrmMain::edtHexLittleEndianClick);
-  // Each commit tells the cells what their bytes now hold.
+  // Each commit tells the cells and the hexadecimal fields what the bytes now hold.
   for (LineField* field : {edtDec, edtHex, edtHexLittleEndian}) {
-    connect(field, &LineField::Committed, this,
-            [built] { byteloom::ShowCellReadings(built.All(), CurrentValue); });
+    connect(field, &LineField::Committed, this, [this, built] { ShowReadings(built); });
   }
 
   connect(lblC1, &CellLabel::Click, this, &TfrmMain::lblC1Click);
@@ -148,7 +147,18 @@ void TfrmMain::LinkEvents(const byteloom::BuiltComponents& built) {
       {FieldRole::HexLittleEndian, *edtHexLittleEndian,
        CellsOf(built, FieldRole::HexLittleEndian), btnCopyHexLEAll, btnCopyHexLESel},
   }};
-  byteloom::BindKeyboardCommands(fields, *btnAbout);
+  byteloom::BindKeyboardCommands(fields, *btnAbout, CurrentValue);
+}
+
+void TfrmMain::ShowReadings(const byteloom::BuiltComponents& built) {
+  byteloom::ShowCellReadings(built.All(), CurrentValue);
+  for (byteloom::LineField* field : {edtHex, edtHexLittleEndian}) {
+    const auto* help = byteloom::hover::FindFixedHelp(field->objectName().toStdString());
+    // A rejected text has no value to read: its note stands over the fixed text.
+    field->SetHelpText(field->IsMarkedRejected()
+                           ? byteloom::hover::FixedText(*help)
+                           : byteloom::hover::FixedTextWithReading(*help, CurrentValue));
+  }
 }
 
 byteloom::KeyRuleTarget TfrmMain::RuleTarget() {

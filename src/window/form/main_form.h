@@ -85,6 +85,9 @@ class TfrmMain : public QWidget {
  private:
   void BindComponents(const byteloom::BuiltComponents& built);
   void LinkEvents(const byteloom::BuiltComponents& built);
+  // After each commit: what the bytes hold, in the cells' and the
+  // hexadecimal fields' tooltips.
+  void ShowReadings(const byteloom::BuiltComponents& built);
   // A click and a double click on the cell at that place in the cell table.
   void SelectGroupOf(std::size_t cell);
   void SelectHalfOf(std::size_t cell);

@@ -3,8 +3,10 @@
 #include <QCoreApplication>
 
 #include <optional>
+#include <string>
 
 #include "cell_reading.h"
+#include "float_reading.h"
 #include "layout/keyboard_table.h"
 #include "layout/layout_strings.h"
 #include "spoken/spoken_digits.h"
@@ -27,6 +29,35 @@ int FirstDigitOfHalf(const layout::Cell& cell) { return layout::HalfStart(cell) 
 QString Digits(const FieldText& digits, DigitsFor digitsFor) {
   const QString shown = QString::fromStdU16String(digits);
   return digitsFor == DigitsFor::Speech ? SpokenDigits(shown) : shown;
+}
+
+// A floating-point reading: as written, or with a NaN's payload digits said
+// one by one ("nan with payload 8, then 12 zeros").
+QString FloatDigits(const std::string& text, DigitsFor digitsFor) {
+  const QString shown = QString::fromStdString(text);
+  const qsizetype payload = shown.indexOf(QLatin1String("(0x"));
+  if (digitsFor == DigitsFor::Sight || payload < 0) return shown;
+  //: How a screen reader hears a NaN: %1 is "nan" or "-nan", %2 its payload's
+  //: hexadecimal digits said one by one.
+  return QCoreApplication::translate("HoverHelp", "%1 with payload %2")
+      .arg(shown.left(payload), SpokenDigits(shown.mid(payload + 3).chopped(1)));
+}
+
+// `lines` over a field, its keys after them.
+QString WithFieldKeys(const FixedHelp& help, QStringList lines) {
+  const std::optional<FieldRole> field = layout::FindComponent(help.component)->field;
+  if (field) lines << FieldKeyLines(*field);
+  return lines.join(QLatin1Char('\n'));
+}
+
+// "0001 0010 0011 0100": the bits, most significant first.
+QString BitGroups(std::uint16_t bits) {
+  QString groups;
+  for (int bit = 15; bit >= 0; --bit) {
+    groups += QLatin1Char(((bits >> bit) & 1) != 0 ? '1' : '0');
+    if (bit % 4 == 0 && bit > 0) groups += QLatin1Char(' ');
+  }
+  return groups;
 }
 
 }  // namespace
@@ -62,11 +93,32 @@ QString CellReadingText(const layout::Cell& cell, std::int64_t value, DigitsFor 
            QString::number(reading.halfValue));
 }
 
+QString CellBitsText(const layout::Cell& cell, std::int64_t value) {
+  const CellReading reading = ReadCell(cell.field, cell.group, value);
+  //: %1 is the cell's 16-bit value in binary, %2 its half's 32-bit value read
+  //: as an IEEE-754 binary32 floating-point number.
+  return QCoreApplication::translate("HoverHelp",
+                                     "The 16-bit value in binary: %1; the 32-bit value read as "
+                                     "binary32: %2.")
+      .arg(BitGroups(reading.groupValue),
+           QString::fromStdString(Binary32Text(reading.halfValue)));
+}
+
+QString ValueReadingText(std::int64_t value, DigitsFor digitsFor) {
+  const auto bits = static_cast<std::uint64_t>(value);
+  //: %1 is the value as an unsigned decimal, %2 its 64 bits read as an
+  //: IEEE-754 binary64 floating-point number.
+  return QCoreApplication::translate("HoverHelp", "Unsigned: %1; read as binary64: %2.")
+      .arg(QString::number(bits), FloatDigits(Binary64Text(bits), digitsFor));
+}
+
 QString FixedText(const FixedHelp& help) {
-  QStringList lines{Translated("HoverHelp", help.text)};
-  const std::optional<FieldRole> field = layout::FindComponent(help.component)->field;
-  if (field) lines << FieldKeyLines(*field);
-  return lines.join(QLatin1Char('\n'));
+  return WithFieldKeys(help, {Translated("HoverHelp", help.text)});
+}
+
+QString FixedTextWithReading(const FixedHelp& help, std::int64_t value) {
+  return WithFieldKeys(help,
+                       {Translated("HoverHelp", help.text), ValueReadingText(value, DigitsFor::Sight)});
 }
 
 QStringList FieldKeyLines(FieldRole field) {
@@ -96,7 +148,8 @@ void ShowCellReadings(std::span<QWidget* const> components, std::int64_t value) 
   for (const layout::Cell& cell : layout::kCells) {
     QWidget* widget = components[layout::ComponentIndex(cell.component)];
     widget->setToolTip(hover::CellText(cell) + QLatin1Char('\n') +
-                       hover::CellReadingText(cell, value, hover::DigitsFor::Sight));
+                       hover::CellReadingText(cell, value, hover::DigitsFor::Sight) +
+                       QLatin1Char('\n') + hover::CellBitsText(cell, value));
     widget->setAccessibleDescription(
         hover::CellReadingText(cell, value, hover::DigitsFor::Speech));
   }

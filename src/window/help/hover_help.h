@@ -83,9 +83,19 @@ enum class DigitsFor { Sight, Speech };
 // What the cell's bytes hold in `value`: its group read as a 16-bit and its
 // half as a 32-bit unsigned integer in its field's byte order.
 QString CellReadingText(const layout::Cell& cell, std::int64_t value, DigitsFor digitsFor);
+// The same bytes' bits, for the cell's tooltip: its group's 16 bits in binary,
+// in groups of four, and its half read as binary32, in its field's byte order.
+QString CellBitsText(const layout::Cell& cell, std::int64_t value);
+// The committed value's other readings: its unsigned decimal and its binary64
+// reading, as a hexadecimal field's tooltip gives them and the readings key
+// has a screen reader say them, decimals said as numbers.
+QString ValueReadingText(std::int64_t value, DigitsFor digitsFor);
 // The text shown over a control of the fixed table, in the user's language;
 // over a field, its keys follow.
 QString FixedText(const FixedHelp& help);
+// A field's fixed text with the committed value's readings after its first
+// paragraph, before the keys.
+QString FixedTextWithReading(const FixedHelp& help, std::int64_t value);
 // The keys a field takes, in the user's language: the last lines of its
 // tooltip, and what F1 says in it. The field's own keys come first, then the
 // window's commands, each in the keyboard table's order.
@@ -106,7 +116,8 @@ constexpr const FixedHelp* FindFixedHelp(std::string_view component) {
 void SetHoverHelp(std::span<QWidget* const> components);
 
 // After a commit of `value`: each cell's tooltip and accessible description
-// tell what its bytes now hold, the description with its digits for speech.
+// tell what its bytes now hold, the description with its digits for speech;
+// the tooltip also gives their bits.
 // The components come in the layout table's order.
 void ShowCellReadings(std::span<QWidget* const> components, std::int64_t value);
 

@@ -26,6 +26,7 @@ enum class KeyAction {
   CopySelection,    // the field's copy button for its selection
   TogglePanel,      // the panel button, once it shows
   SayKeys,          // the screen reader says the field's tooltip paragraphs
+  SayReadings,      // the screen reader says the committed value's other readings
   FieldOwn,         // the field takes the key itself (its menu, its clipboard keys)
 };
 
@@ -36,6 +37,7 @@ enum class KeySaid {
   CopiedSelection,    // the selected digits copied
   PanelState,         // the panel, as it tells each fold and unfold
   KeyLines,           // the keys the field takes
+  Readings,           // the committed value, unsigned and as binary64
   ReaderOwn,          // the screen reader follows the menu and the text itself
 };
 
@@ -68,6 +70,18 @@ constexpr std::string_view PlaceHeading(KeyPlace place) {
 
 // The rows of a place stand together, the hexadecimal field's first.
 inline constexpr std::array kKeyCommands{
+    // Like F1, it types nothing; it says what the field's tooltip gives after
+    // a commit, which a hexadecimal field alone shows.
+    KeyCommand{.key = Qt::ALT | Qt::Key_R, .place = KeyPlace::HexadecimalField,
+               .action = KeyAction::SayReadings, .said = KeySaid::Readings, .named = "Alt+R",
+               .commandLineHelp = QT_TRANSLATE_NOOP(
+                   "CommandLine",
+                   "  Alt+R           a screen reader says the value converted last, unsigned\n"
+                   "                  and as binary64"),
+               .hoverHelp = QT_TRANSLATE_NOOP(
+                   "HoverHelp",
+                   "Alt+R has a screen reader say the value converted last, unsigned and as "
+                   "binary64.")},
     KeyCommand{.key = Qt::ALT | Qt::Key_1, .place = KeyPlace::HexadecimalField,
                .action = KeyAction::ClickCell, .said = KeySaid::Selection, .cell = 0,
                .named = "Alt+1 to Alt+4",

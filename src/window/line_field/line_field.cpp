@@ -113,6 +113,16 @@ void LineField::MarkRejected(const FieldRejection& rejection) {
   UpdatePalette();
 }
 
+void LineField::SetHelpText(const QString& text) {
+  if (!rejected_) {
+    setToolTip(text);
+    return;
+  }
+  toolTipBeforeRejection_ = text;
+  // While marked, the description is the note.
+  setToolTip(accessibleDescription() + QLatin1Char('\n') + text);
+}
+
 void LineField::AnnounceResult(const CommitResult& result) {
   // A rejection is the news the user must hear before anything else.
   Announce(*this, CommitAnnouncement(result),

@@ -56,6 +56,8 @@ class LineField : public QLineEdit, public EntryField {
   // the first line of the tooltip carry the note, until the text next changes.
   void MarkRejected(const FieldRejection& rejection) override;
   bool IsMarkedRejected() const { return rejected_; }
+  // The tooltip's text, beneath the rejection note while the text is marked.
+  void SetHelpText(const QString& text);
   void AnnounceResult(const CommitResult& result) override;
   // Where the caret is drawn, in the field's coordinates.
   QRect CaretRect() const { return cursorRect(); }
