@@ -107,88 +107,88 @@ Start Byteloom from a desktop session, or under Xvfb.
         <translation>--%1 决定 --print 打印的内容：请同时给出 --print</translation>
     </message>
     <message>
-        <location filename="../../src/program/print/printed_forms.cpp" line="84"/>
+        <location filename="../../src/program/print/printed_forms.cpp" line="83"/>
         <source>it has no digits</source>
         <translation>其中没有数字</translation>
     </message>
     <message>
-        <location filename="../../src/program/print/printed_forms.cpp" line="86"/>
+        <location filename="../../src/program/print/printed_forms.cpp" line="85"/>
         <source>%1 is not a hexadecimal digit</source>
         <translation>%1 不是十六进制数字</translation>
     </message>
     <message>
-        <location filename="../../src/program/print/printed_forms.cpp" line="88"/>
+        <location filename="../../src/program/print/printed_forms.cpp" line="87"/>
         <source>it has more than 16 digits</source>
         <translation>其数字超过 16 位</translation>
     </message>
     <message>
-        <location filename="../../src/program/print/printed_forms.cpp" line="90"/>
+        <location filename="../../src/program/print/printed_forms.cpp" line="89"/>
         <source>%1 does not make whole bytes (two digits a byte)</source>
         <translation>%1 不能构成完整的字节（每字节两位数字）</translation>
     </message>
     <message>
-        <location filename="../../src/program/print/printed_forms.cpp" line="92"/>
+        <location filename="../../src/program/print/printed_forms.cpp" line="91"/>
         <source>it has more than 8 bytes, the last from %1 on</source>
         <translation>其字节超过 8 个，多出的从 %1 开始</translation>
     </message>
     <message>
-        <location filename="../../src/program/print/printed_forms.cpp" line="94"/>
+        <location filename="../../src/program/print/printed_forms.cpp" line="93"/>
         <source>the separator %1 differs from the one before</source>
         <translation>分隔符 %1 与前面的不同</translation>
     </message>
     <message>
-        <location filename="../../src/program/print/printed_forms.cpp" line="96"/>
+        <location filename="../../src/program/print/printed_forms.cpp" line="95"/>
         <source>the separator %1 stands next to no byte</source>
         <translation>分隔符 %1 旁边没有字节</translation>
     </message>
     <message>
-        <location filename="../../src/program/print/printed_forms.cpp" line="98"/>
+        <location filename="../../src/program/print/printed_forms.cpp" line="97"/>
         <source>its C array has no closing }</source>
         <translation>其 C 数组缺少结尾的 }</translation>
     </message>
     <message>
-        <location filename="../../src/program/print/printed_forms.cpp" line="100"/>
+        <location filename="../../src/program/print/printed_forms.cpp" line="99"/>
         <source>the C array&apos;s element %1 does not start with 0x</source>
         <translation>C 数组的元素 %1 不以 0x 开头</translation>
     </message>
     <message>
-        <location filename="../../src/program/print/printed_forms.cpp" line="102"/>
+        <location filename="../../src/program/print/printed_forms.cpp" line="101"/>
         <source>the C array&apos;s elements are not parted by commas</source>
         <translation>C 数组的元素没有用逗号分隔</translation>
     </message>
     <message>
-        <location filename="../../src/program/print/printed_forms.cpp" line="104"/>
+        <location filename="../../src/program/print/printed_forms.cpp" line="103"/>
         <source>%1 is not a \x escape</source>
         <translation>%1 不是 \x 转义序列</translation>
     </message>
     <message>
-        <location filename="../../src/program/print/printed_forms.h" line="66"/>
+        <location filename="../../src/program/print/printed_forms.h" line="84"/>
         <source>%1 is not a decimal number</source>
         <translation>%1 不是十进制数</translation>
     </message>
     <message>
-        <location filename="../../src/program/print/printed_forms.h" line="67"/>
+        <location filename="../../src/program/print/printed_forms.h" line="85"/>
         <source>%1 is too long: a line holds at most 1048576 bytes</source>
         <translation>%1 太长：一行最多 1048576 字节</translation>
     </message>
     <message>
-        <location filename="../../src/program/print/printed_forms.h" line="72"/>
+        <location filename="../../src/program/print/printed_forms.h" line="90"/>
         <source>%1 is out of range: %2</source>
         <extracomment>%1 is the quoted text, %2 the range it lies beyond.</extracomment>
         <translation>%1 超出范围：%2</translation>
     </message>
     <message>
-        <location filename="../../src/program/print/printed_forms.h" line="73"/>
+        <location filename="../../src/program/print/printed_forms.h" line="91"/>
         <source>an unsigned decimal number lies from 0 to 18446744073709551615, a hexadecimal one has up to 16 digits</source>
         <translation>无符号十进制数须在 0 至 18446744073709551615 之间，十六进制数最多 16 位</translation>
     </message>
     <message>
-        <location filename="../../src/program/print/printed_forms.h" line="78"/>
+        <location filename="../../src/program/print/printed_forms.h" line="96"/>
         <source>%1 is not big-endian hexadecimal: %2</source>
         <translation>%1 不是大端十六进制：%2</translation>
     </message>
     <message>
-        <location filename="../../src/program/print/printed_forms.h" line="80"/>
+        <location filename="../../src/program/print/printed_forms.h" line="98"/>
         <source>%1 is not little-endian hexadecimal: %2</source>
         <translation>%1 不是小端十六进制：%2</translation>
     </message>
@@ -326,26 +326,26 @@ Start Byteloom from a desktop session, or under Xvfb.
         <translation>%1，载荷为 %2</translation>
     </message>
     <message>
-        <location filename="../../src/window/help/hover_help.cpp" line="61"/>
+        <location filename="../../src/window/help/hover_help.cpp" line="68"/>
         <source>Click: selects digits %1 to %2 of the %3 field.
 Double click: selects digits %4 to %5, the half that holds them.</source>
         <translation>单击：选中%3字段的第 %1 至 %2 位数字。
 双击：选中包含它们的半段，即第 %4 至 %5 位。</translation>
     </message>
     <message>
-        <location filename="../../src/window/help/hover_help.cpp" line="78"/>
+        <location filename="../../src/window/help/hover_help.cpp" line="85"/>
         <source>Digits %1 to %2: %3, the 16-bit %4 value %5; digits %6 to %7: %8, the 32-bit %4 value %9.</source>
         <extracomment>%3 and %8 are the digits as the field shows them, %5 and %9 what they hold as unsigned integers; %4 is the field&apos;s byte order.</extracomment>
         <translation>第 %1 至 %2 位：%3，按%4读作 16 位整数为 %5；第 %6 至 %7 位：%8，按%4读作 32 位整数为 %9。</translation>
     </message>
     <message>
-        <location filename="../../src/window/help/hover_help.cpp" line="93"/>
+        <location filename="../../src/window/help/hover_help.cpp" line="100"/>
         <source>The 16-bit value in binary: %1; the 32-bit value read as binary32: %2.</source>
         <extracomment>%1 is the cell&apos;s 16-bit value in binary, %2 its half&apos;s 32-bit value read as an IEEE-754 binary32 floating-point number.</extracomment>
         <translation>16 位整数的二进制：%1；32 位整数按 binary32 读作 %2。</translation>
     </message>
     <message>
-        <location filename="../../src/window/help/hover_help.cpp" line="104"/>
+        <location filename="../../src/window/help/hover_help.cpp" line="111"/>
         <source>Unsigned: %1; read as binary64: %2.</source>
         <extracomment>%1 is the value as an unsigned decimal, %2 its 64 bits read as an IEEE-754 binary64 floating-point number.</extracomment>
         <translation>无符号数：%1；按 binary64 读作 %2。</translation>
