@@ -69,7 +69,6 @@ QFont WithBuiltInFallback(QFont font) {
   // Serif" matches no face by itself, and Qt would take the next family for
   // all text.
   const QString face = QFontInfo(font).family();
-  RegisterBuiltInFonts();
   font.setFamilies(QStringList{face, kSongFamily});
   return font;
 }
