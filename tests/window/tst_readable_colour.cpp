@@ -7,15 +7,18 @@
 #include <QPalette>
 
 #include <algorithm>
+#include <cmath>
 
 #include "form_fixture.h"
 #include "layout/form_layout.h"
 #include "look/colours/field_palette.h"
+#include "look/colours/linear_channels.h"
 #include "look/colours/readable_colour.h"
 #include "look/pictures/ground_pictures.h"
 
 using byteloom::ColourWithContrastOnBoth;
 using byteloom::ContrastRatio;
+using byteloom::kLinearChannels;
 using byteloom::kReadableContrast;
 using byteloom::kVisibleContrast;
 using byteloom::LineField;
@@ -67,6 +70,7 @@ class TestReadableColour : public QObject {
   Q_OBJECT
 
  private slots:
+  void linearChannels();
   void contrastRatio_data();
   void contrastRatio();
   void readableTextColour_data();
@@ -87,6 +91,21 @@ class TestReadableColour : public QObject {
  private:
   FormFixture form_;
 };
+
+// The written-out table is the sRGB curve to the last bit, as the C library
+// computes it: a value off by one unit in the last place could tip a colour
+// chosen at a contrast's threshold.
+void TestReadableColour::linearChannels() {
+  for (int value = 0; value < 256; ++value) {
+    const double c = value / 255.0;
+    const double linear = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    QVERIFY2(kLinearChannels[value] == linear,
+             qPrintable(QStringLiteral("channel value %1: %2 written, %3 computed")
+                            .arg(value)
+                            .arg(kLinearChannels[value], 0, 'g', 17)
+                            .arg(linear, 0, 'g', 17)));
+  }
+}
 
 void TestReadableColour::contrastRatio_data() {
   QTest::addColumn<QColor>("first");

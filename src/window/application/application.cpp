@@ -20,6 +20,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationDisplayName(title);
   setDesktopFileName(QStringLiteral(BYTELOOM_APP_ID));
   LoadUserLanguage();
+  ReadDesktopFonts();
   // TOOLKIT-MIMIC(measured on Qt 6.4): a widget's first layout comes before its own font.
   // The built-in Song face from the start: a widget lays out its first text
   // before it takes its own font, and the system's default face would be

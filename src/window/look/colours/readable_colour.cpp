@@ -1,15 +1,11 @@
 #include "look/colours/readable_colour.h"
 
 #include <algorithm>
-#include <cmath>
+
+#include "look/colours/linear_channels.h"
 
 namespace byteloom {
 namespace {
-
-double LinearChannel(int value) {
-  const double c = value / 255.0;
-  return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
 
 int Mix(int from, int to, int share) { return from + (to - from) * share / 255; }
 
@@ -17,8 +13,8 @@ int Mix(int from, int to, int share) { return from + (to - from) * share / 255; 
 
 double RelativeLuminance(const QColor& colour) {
   const QColor rgb = colour.toRgb();
-  return 0.2126 * LinearChannel(rgb.red()) + 0.7152 * LinearChannel(rgb.green()) +
-         0.0722 * LinearChannel(rgb.blue());
+  return 0.2126 * kLinearChannels[rgb.red()] + 0.7152 * kLinearChannels[rgb.green()] +
+         0.0722 * kLinearChannels[rgb.blue()];
 }
 
 double ContrastRatio(const QColor& first, const QColor& second) {

@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QResource>
 #include <QString>
 #include <QStringList>
 
@@ -19,7 +20,10 @@ const QString kArrowFamily = QStringLiteral("Byteloom Arrows");
 void RegisterBuiltInFonts() {
   [[maybe_unused]] static const bool registered = [] {
     for (const char* file : {":/byteloom/fonts/ByteloomSong.ttf", ":/byteloom/fonts/ByteloomArrows.ttf"}) {
-      QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+      // The faces are read where the resources lie in the program's image: a
+      // resource stored uncompressed comes without a copy, which loading the
+      // file would make on the heap, the whole face at once.
+      QFontDatabase::addApplicationFontFromData(QResource(QString::fromLatin1(file)).uncompressedData());
     }
     return true;
   }();
@@ -65,7 +69,6 @@ QFont WithBuiltInFallback(QFont font) {
   // Serif" matches no face by itself, and Qt would take the next family for
   // all text.
   const QString face = QFontInfo(font).family();
-  RegisterBuiltInFonts();
   font.setFamilies(QStringList{face, kSongFamily});
   return font;
 }

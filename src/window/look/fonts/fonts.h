@@ -21,7 +21,8 @@ QFont FontFor(layout::FontRole role, qreal devicePixelRatio);
 // The indicator's arrows at the layout's size, before any fit to their ink.
 QFont IndicatorFont();
 // `font` with the built-in Song face after its own family, for the characters
-// that family lacks.
+// that family lacks. It does not register the built-in faces: the first of
+// the fonts above does.
 QFont WithBuiltInFallback(QFont font);
 
 }  // namespace byteloom

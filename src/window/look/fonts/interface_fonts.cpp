@@ -27,6 +27,8 @@ const DesktopFonts& Desktop() {
 
 }  // namespace
 
+void ReadDesktopFonts() { Desktop(); }
+
 void SetApplicationFonts(const QFont& form) {
   const DesktopFonts& desktop = Desktop();
   QApplication::setFont(form);

@@ -8,11 +8,18 @@
 
 namespace byteloom {
 
+// Reads the desktop's fonts for tooltips and menus, while the application's
+// fonts are still the platform theme's, and learns the faces their families
+// resolve to. Called before the built-in faces are registered: registering
+// empties Qt's font cache, and the desktop's faces, loaded only to learn their
+// names, are let go of until a tooltip or menu draws with them.
+void ReadDesktopFonts();
+
 // Makes `form` the application's font, for the window and its dialogs, and
 // gives tooltips and menus their desktop fonts again: setting the
 // application's font drops the fonts of every widget class. The first call
-// reads the desktop's fonts, so it must come before anything else sets the
-// application's font.
+// reads the desktop's fonts unless ReadDesktopFonts did, so it must come
+// before anything else sets the application's font.
 void SetApplicationFonts(const QFont& form);
 
 }  // namespace byteloom
