@@ -4,12 +4,43 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../../src/program/command_line.cpp" line="25"/>
+        <location filename="../../src/program/help/help_text.cpp" line="18"/>
         <source>Signed 64-bit integers in decimal, big-endian and little-endian hexadecimal</source>
         <translation>以十进制、大端与小端十六进制表示的有符号 64 位整数</translation>
     </message>
     <message>
-        <location filename="../../src/program/main.cpp" line="20"/>
+        <location filename="../../src/program/help/help_text.cpp" line="24"/>
+        <source>Usage: %1</source>
+        <translation>用法：%1</translation>
+    </message>
+    <message>
+        <location filename="../../src/program/help/help_text.cpp" line="26"/>
+        <source>[options]</source>
+        <extracomment>Stands for the options in the usage line, after the program&apos;s name.</extracomment>
+        <translation>[选项]</translation>
+    </message>
+    <message>
+        <location filename="../../src/program/help/help_text.cpp" line="27"/>
+        <source>Options:</source>
+        <translation>选项：</translation>
+    </message>
+    <message>
+        <location filename="../../src/program/help/help_text.cpp" line="29"/>
+        <source>Displays help on commandline options.</source>
+        <translation>在命令行选项上显示帮助。</translation>
+    </message>
+    <message>
+        <location filename="../../src/program/help/help_text.cpp" line="31"/>
+        <source>Displays help including Qt specific options.</source>
+        <translation>显示包括 Qt 特有选项的帮助。</translation>
+    </message>
+    <message>
+        <location filename="../../src/program/help/help_text.cpp" line="33"/>
+        <source>Displays version information.</source>
+        <translation>显示版本信息。</translation>
+    </message>
+    <message>
+        <location filename="../../src/program/window_part/window_main.cpp" line="20"/>
         <source>byteloom: no graphical display found (DISPLAY and WAYLAND_DISPLAY are unset).
 Start Byteloom from a desktop session, or under Xvfb.
 </source>
@@ -18,7 +49,7 @@ Start Byteloom from a desktop session, or under Xvfb.
 </translation>
     </message>
     <message>
-        <location filename="../../src/program/platform/display_guard.cpp" line="34"/>
+        <location filename="../../src/program/platform/display_guard.cpp" line="37"/>
         <source>byteloom: no graphical display could be reached (tried %1).
 Start Byteloom from a desktop session, or under Xvfb.
 </source>
@@ -32,7 +63,7 @@ Start Byteloom from a desktop session, or under Xvfb.
         <translation>多余的参数“%1”</translation>
     </message>
     <message>
-        <location filename="../../src/program/checked_output.cpp" line="53"/>
+        <location filename="../../src/program/checked_output.cpp" line="51"/>
         <source>byteloom: the output could not be written</source>
         <translation>byteloom: 无法写入输出</translation>
     </message>
@@ -67,17 +98,17 @@ Start Byteloom from a desktop session, or under Xvfb.
         <translation>每个值打印一个 JSON 对象：“input”及各形式（均为字符串），被拒绝的值则给出“error”。</translation>
     </message>
     <message>
-        <location filename="../../src/program/command_line.cpp" line="50"/>
+        <location filename="../../src/program/command_line.cpp" line="30"/>
         <source>Usage: byteloom [--print [OPTION]... [VALUE | -]... | --help | --help-all | --version]</source>
         <translation>用法：byteloom [--print [OPTION]... [VALUE | -]... | --help | --help-all | --version]</translation>
     </message>
     <message>
-        <location filename="../../src/program/command_line.cpp" line="68"/>
+        <location filename="../../src/program/command_line.cpp" line="48"/>
         <source>line %1: </source>
         <translation>第 %1 行：</translation>
     </message>
     <message>
-        <location filename="../../src/program/command_line.cpp" line="93"/>
+        <location filename="../../src/program/command_line.cpp" line="66"/>
         <source>standard input could not be read: %1</source>
         <translation>无法读取标准输入：%1</translation>
     </message>
@@ -249,6 +280,11 @@ Start Byteloom from a desktop session, or under Xvfb.
         <extracomment>The range a number lies beyond, after &quot;out of range:&quot;, on the command line and in a field&apos;s note.</extracomment>
         <translation>十进制数须在 -9223372036854775808 至 9223372036854775807 之间，十六进制数最多 16 位</translation>
     </message>
+    <message>
+        <location filename="../../src/program/window_start.cpp" line="47"/>
+        <source>byteloom: the window could not be started: %1</source>
+        <translation>byteloom: 无法启动窗口：%1</translation>
+    </message>
 </context>
 <context>
     <name>FieldNotes</name>
@@ -396,17 +432,17 @@ FF00000000000000 即 255；FFFFFFFFFFFFFFFF 即 -1。</translation>
 <context>
     <name>QLineEdit</name>
     <message>
-        <location filename="../../src/window/line_field/field_menu.cpp" line="14"/>
+        <location filename="../../src/window/line_field/field_menu.cpp" line="15"/>
         <source>Cu&amp;t</source>
         <translation>剪切(&amp;T)</translation>
     </message>
     <message>
-        <location filename="../../src/window/line_field/field_menu.cpp" line="15"/>
+        <location filename="../../src/window/line_field/field_menu.cpp" line="16"/>
         <source>&amp;Copy</source>
         <translation>复制(&amp;C)</translation>
     </message>
     <message>
-        <location filename="../../src/window/line_field/field_menu.cpp" line="16"/>
+        <location filename="../../src/window/line_field/field_menu.cpp" line="17"/>
         <source>&amp;Paste</source>
         <translation>粘贴(&amp;P)</translation>
     </message>
@@ -653,7 +689,7 @@ FF00000000000000 即 255；FFFFFFFFFFFFFFFF 即 -1。</translation>
 <context>
     <name>byteloom::Application</name>
     <message>
-        <location filename="../../src/window/application/application.cpp" line="38"/>
+        <location filename="../../src/window/application/application.cpp" line="39"/>
         <source>Unknown error</source>
         <translation>未知错误</translation>
     </message>

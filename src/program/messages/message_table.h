@@ -1,0 +1,24 @@
+// The command line's texts in each language it has a translation for, as a
+// table written at build from data/translations/*.ts (write_message_table.cpp),
+// so the translations have one source, edited with Qt Linguist.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace byteloom {
+
+struct TranslatedText {
+  std::string_view source;
+  std::string_view translation;
+};
+
+struct MessageLanguage {
+  std::string_view name;  // as the translation file names it: "zh_CN"
+  std::span<const TranslatedText> texts;
+};
+
+// Every language's texts of the context "CommandLine".
+extern const std::span<const MessageLanguage> kMessageLanguages;
+
+}  // namespace byteloom
