@@ -342,6 +342,7 @@ light() {
   expect "a usage error shows a byte that is not UTF-8" 2 "^$" \
     "^byteloom: --from takes dec, be, le, not 'b\\\\xFF'${nl}${usage}$"
   run LANG=zh_CN.UTF-8 -- --print --from $'b\xff'
+  # shellcheck disable=SC1111 # the Chinese quotes are the message's own
   expect "a usage error shows a byte that is not UTF-8 in Chinese" 2 "^$" \
     "^byteloom: --from 只接受 dec, be, le，而不是“b\\\\xFF”${nl}用法："
   from=closed
