@@ -42,7 +42,7 @@ void HoldClosedOutput() {
 
 [[noreturn]] void EndWithFailedOutput(int cause) {
   std::fprintf(stderr, "%s%s%s\n", failureWords, cause != 0 ? ": " : "",
-               cause != 0 ? std::strerror(cause) : "");
+               cause != 0 ? SystemError(cause).c_str() : "");
   std::_Exit(kOutputFailed);
 }
 

@@ -2,9 +2,7 @@
 
 #include <unistd.h>
 
-#include <clocale>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,7 +62,7 @@ int Print(Command command) {
   if (run.readError != 0) {
     SayLine("byteloom: " +
             Said(QT_TRANSLATE_NOOP("CommandLine", "standard input could not be read: %1"),
-                 {std::strerror(run.readError)}));
+                 {SystemError(run.readError)}));
   }
   return run.anyRejected || run.readError != 0 ? 2 : 0;
 }
@@ -83,9 +81,6 @@ std::optional<int> RunWindowlessOptions(int argc, char** argv) {
   const Command command = ReadCommand(words);
   if (command.kind == CommandKind::Window) return std::nullopt;
   CheckOutputAtExit();
-  // The system's own words (strerror's) in the user's locale, as the program's
-  // come from its table, whichever locales are installed.
-  std::setlocale(LC_ALL, "");
   const std::string_view calledAs = argc > 0 ? argv[0] : BYTELOOM_COMMAND;
   switch (command.kind) {
     case CommandKind::Help:

@@ -1,5 +1,7 @@
 #include "said.h"
 
+#include <clocale>
+#include <cstring>
 #include <optional>
 
 #include "message_language.h"
@@ -28,6 +30,12 @@ std::string_view Said(std::string_view source) {
 
 std::string Said(std::string_view source, const std::vector<std::string>& arguments) {
   return Substituted(Said(source), arguments);
+}
+
+std::string SystemError(int cause) {
+  static const bool localized = std::setlocale(LC_ALL, "") != nullptr;
+  static_cast<void>(localized);
+  return std::strerror(cause);
 }
 
 }  // namespace byteloom

@@ -29,4 +29,9 @@ std::string_view Said(std::string_view source);
 // The same, its placeholders filled in with `arguments` (message_text.h).
 std::string Said(std::string_view source, const std::vector<std::string>& arguments);
 
+// What the system says of an errno, in the user's locale where the system
+// has its words (the locale is taken up only then: it costs a run that says
+// nothing of the kind some thirty files to read).
+std::string SystemError(int cause);
+
 }  // namespace byteloom
