@@ -98,17 +98,17 @@ Start Byteloom from a desktop session, or under Xvfb.
         <translation>每个值打印一个 JSON 对象：“input”及各形式（均为字符串），被拒绝的值则给出“error”。</translation>
     </message>
     <message>
-        <location filename="../../src/program/command_line.cpp" line="30"/>
+        <location filename="../../src/program/command_line.cpp" line="28"/>
         <source>Usage: byteloom [--print [OPTION]... [VALUE | -]... | --help | --help-all | --version]</source>
         <translation>用法：byteloom [--print [OPTION]... [VALUE | -]... | --help | --help-all | --version]</translation>
     </message>
     <message>
-        <location filename="../../src/program/command_line.cpp" line="48"/>
+        <location filename="../../src/program/command_line.cpp" line="46"/>
         <source>line %1: </source>
         <translation>第 %1 行：</translation>
     </message>
     <message>
-        <location filename="../../src/program/command_line.cpp" line="66"/>
+        <location filename="../../src/program/command_line.cpp" line="64"/>
         <source>standard input could not be read: %1</source>
         <translation>无法读取标准输入：%1</translation>
     </message>
@@ -224,53 +224,53 @@ Start Byteloom from a desktop session, or under Xvfb.
         <translation>%1 不是小端十六进制：%2</translation>
     </message>
     <message>
-        <location filename="../../src/window/layout/keyboard_table.h" line="62"/>
+        <location filename="../../src/window/layout/keyboard_table.h" line="63"/>
         <source>Keys in the window, %1</source>
         <translation>窗口中的按键，%1</translation>
     </message>
     <message>
-        <location filename="../../src/window/layout/keyboard_table.h" line="65"/>
+        <location filename="../../src/window/layout/keyboard_table.h" line="66"/>
         <source>in a hexadecimal field:</source>
         <translation>在十六进制字段中：</translation>
     </message>
     <message>
-        <location filename="../../src/window/layout/keyboard_table.h" line="66"/>
+        <location filename="../../src/window/layout/keyboard_table.h" line="67"/>
         <source>in any field:</source>
         <translation>在任意字段中：</translation>
     </message>
     <message>
-        <location filename="../../src/window/layout/keyboard_table.h" line="74"/>
+        <location filename="../../src/window/layout/keyboard_table.h" line="75"/>
         <source>  Alt+1 to Alt+4  select digits 1-4, 5-8, 9-12 or 13-16 (a click on a cell)</source>
         <translation>  Alt+1 至 Alt+4  选中第 1-4、5-8、9-12 或 13-16 位数字（相当于单击色块）</translation>
     </message>
     <message>
-        <location filename="../../src/window/layout/keyboard_table.h" line="92"/>
+        <location filename="../../src/window/layout/keyboard_table.h" line="93"/>
         <source>  Alt+5, Alt+6    select the first or second half (a double click on a cell)</source>
         <translation>  Alt+5、Alt+6    选中前半段或后半段（相当于双击色块）</translation>
     </message>
     <message>
-        <location filename="../../src/window/layout/keyboard_table.h" line="101"/>
+        <location filename="../../src/window/layout/keyboard_table.h" line="102"/>
         <source>  Alt+C, Alt+S    copy the whole field or its selection (the copy buttons)</source>
         <translation>  Alt+C、Alt+S    复制整个字段或其选中部分（相当于复制按钮）</translation>
     </message>
     <message>
-        <location filename="../../src/window/layout/keyboard_table.h" line="109"/>
+        <location filename="../../src/window/layout/keyboard_table.h" line="110"/>
         <source>  Alt+P           fold or unfold the contact panel once its button shows</source>
         <translation>  Alt+P           联系信息面板的按钮出现后，折叠或展开该面板</translation>
     </message>
     <message>
-        <location filename="../../src/window/layout/keyboard_table.h" line="119"/>
+        <location filename="../../src/window/layout/keyboard_table.h" line="120"/>
         <source>  Menu, Paste     paste through the context menu (Menu key), also under a
                   screen reader that takes Insert</source>
         <translation>  菜单键，粘贴    用右键菜单（菜单键）中的“粘贴”粘贴，屏幕阅读器占用 Insert 键时也可用</translation>
     </message>
     <message>
-        <location filename="../../src/window/layout/keyboard_table.h" line="132"/>
+        <location filename="../../src/window/layout/keyboard_table.h" line="133"/>
         <source>  Shift+Insert    paste</source>
         <translation>  Shift+Insert    粘贴</translation>
     </message>
     <message>
-        <location filename="../../src/window/layout/keyboard_table.h" line="139"/>
+        <location filename="../../src/window/layout/keyboard_table.h" line="140"/>
         <source>  F1              a screen reader says the keys the field takes</source>
         <translation>  F1              屏幕阅读器读出该字段可用的按键</translation>
     </message>
@@ -281,7 +281,7 @@ Start Byteloom from a desktop session, or under Xvfb.
         <translation>十进制数须在 -9223372036854775808 至 9223372036854775807 之间，十六进制数最多 16 位</translation>
     </message>
     <message>
-        <location filename="../../src/program/window_start.cpp" line="47"/>
+        <location filename="../../src/program/window_start.cpp" line="44"/>
         <source>byteloom: the window could not be started: %1</source>
         <translation>byteloom: 无法启动窗口：%1</translation>
     </message>
@@ -363,17 +363,17 @@ Double click: selects digits %4 to %5, the half that holds them.</source>
         <translation>第 %1 至 %2 位：%3，按%4读作 16 位整数为 %5；第 %6 至 %7 位：%8，按%4读作 32 位整数为 %9。</translation>
     </message>
     <message>
-        <location filename="../../src/window/layout/keyboard_table.h" line="123"/>
+        <location filename="../../src/window/layout/keyboard_table.h" line="124"/>
         <source>Keys: Enter converts; Backspace and Delete erase. To paste, press the Menu key (or right-click), then Paste; Shift+Insert pastes too, Ctrl+Insert copies, Shift+Delete cuts. Ctrl+C, Ctrl+V, Ctrl+X and Ctrl+Z do nothing here.</source>
         <translation>按键：Enter 转换；Backspace 和 Delete 删除。粘贴时按菜单键（或单击右键），再选“粘贴”；Shift+Insert 也可粘贴，Ctrl+Insert 复制，Shift+Delete 剪切。Ctrl+C、Ctrl+V、Ctrl+X 和 Ctrl+Z 在此不起作用。</translation>
     </message>
     <message>
-        <location filename="../../src/window/layout/keyboard_table.h" line="77"/>
+        <location filename="../../src/window/layout/keyboard_table.h" line="78"/>
         <source>Alt+1 to Alt+4 select a group of 4 digits and Alt+5, Alt+6 a half, as the cells do; Alt+C copies the field and Alt+S its selection, as the buttons do.</source>
         <translation>Alt+1 至 Alt+4 选中一组 4 位数字，Alt+5、Alt+6 选中半段，与单击色块相同；Alt+C 复制整个字段，Alt+S 复制选中部分，与复制按钮相同。</translation>
     </message>
     <message>
-        <location filename="../../src/window/layout/keyboard_table.h" line="112"/>
+        <location filename="../../src/window/layout/keyboard_table.h" line="113"/>
         <source>Alt+P shows or hides the contact panel once its button shows.</source>
         <translation>联系信息面板的按钮出现后，Alt+P 显示或隐藏该面板。</translation>
     </message>

@@ -71,9 +71,9 @@ fi
 
 app_id=org.example.Byteloom
 multiarch=$(dpkg-architecture --query DEB_HOST_MULTIARCH 2>/dev/null)
-# The window's part, which the command line loads when the window opens:
+# The window's part, which the command line runs when the window opens:
 # among the package's private files.
-window_part=usr/lib/$multiarch/byteloom/libbyteloom-window.so
+window_part=usr/lib/$multiarch/byteloom/byteloom-window
 expected_files=(
   usr/bin/byteloom
   "$window_part"
@@ -100,14 +100,15 @@ for path in "${expected_files[@]}"; do
 done
 
 # Nothing outside /usr, no file that is not root's, no mode but the usual.
-unusual=$(awk '
+unusual=$(awk -v part="$window_part" '
   $3 !~ /^usr\// && $3 != "" { print "outside /usr: " $3; next }
   $2 != "root/root" { print "owner " $2 ": " $3; next }
   $1 ~ /^d/ && $1 != "drwxr-xr-x" { print $1 ": " $3; next }
-  $1 ~ /^-/ && $3 == "usr/bin/byteloom" && $1 != "-rwxr-xr-x" { print $1 ": " $3; next }
-  $1 ~ /^-/ && $3 != "usr/bin/byteloom" && $1 != "-rw-r--r--" { print $1 ": " $3 }
+  $1 ~ /^-/ && ($3 == "usr/bin/byteloom" || $3 == part) { if ($1 != "-rwxr-xr-x") print $1 ": " $3; next }
+  $1 ~ /^-/ && $1 != "-rw-r--r--" { print $1 ": " $3 }
 ' "$scratch/contents")
-expect_equal "owners root/root, modes 755 for folders and the program, 644 for the rest" "" "$unusual"
+expect_equal "owners root/root, modes 755 for folders, the program and its window's part, 644 for the rest" \
+  "" "$unusual"
 
 dpkg-deb --extract "$deb" "$scratch/root"
 program=$scratch/root/usr/bin/byteloom

@@ -318,7 +318,7 @@ own_messages() {
 }
 
 # The command line maps no library of the toolkit, the display or its text
-# (Qt, X11, fontconfig, ICU, D-Bus); the window's part, loaded only when the
+# (Qt, X11, fontconfig, ICU, D-Bus); the window's part, run only when the
 # window opens, does.
 light() {
   own_messages
@@ -358,7 +358,7 @@ light() {
   expect "--print without the window's part" 0 "$(forms 255 00000000000000FF FF00000000000000)" "^$"
   program=$alone/byteloom run DISPLAY=:0 --
   expect "the window without its part" 1 "^$" \
-    "^byteloom: the window could not be started: .*libbyteloom-window\.so"
+    "^byteloom: the window could not be started: .*/byteloom-window: No such file or directory$"
 }
 
 case ${2:-} in

@@ -1,6 +1,7 @@
-// The window's part of the program, loaded by the command line only when the
-// window is to open (window_start.h): the application object, the one
-// window, the event loop. The one symbol it exports is its entry.
+// The window's part of the program, a private executable that the command
+// line runs only when the window is to open (window_start.h), with the
+// arguments it was given: the application object, the one window, the event
+// loop.
 #include <cstdio>
 #include <memory>
 
@@ -10,9 +11,8 @@
 #include "platform/client_buffers.h"
 #include "platform/display_guard.h"
 #include "toolkit_messages.h"
-#include "window_entry.h"
 
-int byteloom_window_main(int argc, char** argv) {
+int main(int argc, char** argv) {
   byteloom::InstallToolkitMessageFilter();
   if (byteloom::NoDisplayNamed()) {
     const QString message = byteloom::InUserLanguage(
