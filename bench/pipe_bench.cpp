@@ -1,14 +1,15 @@
-// A million values through a pipe into a file: `byteloom --print` beside the
-// one-liners people write for the same job, awk and Python, run here in one
-// process so that all of them meet the same machine at the same moment.
+// A million values through a pipe into a file: `byteloom --print` beside a
+// plain C loop doing the same job (c_loop.c, the pace to keep up with) and the
+// one-liners people write for it, awk and Python, run here in one process so
+// that all of them meet the same machine at the same moment.
 //
 // Each run starts the program with a pipe as standard input, which a thread
 // of this process fills from a file of values, and a file as standard output;
 // the time is the program's whole run, wall clock, and the peak memory its own
 // (wait4's ru_maxrss). A program started from this one begins with this one's
 // memory counted, until it replaces itself; "true", started the same way,
-// shows that floor. The byteloom rows also run at 4 million values: the same
-// peak memory as at 1 million is memory that stays flat.
+// shows that floor. The byteloom and C loop rows also run at 4 million values:
+// the same peak memory as at 1 million is memory that stays flat.
 //
 // Before timing, each command's output is checked against the expected forms,
 // so that only programs doing the job are timed. The values are below 2^32:
@@ -41,23 +42,41 @@ namespace {
 enum class Output { BigEndian, ThreeForms, Nothing };
 
 struct Contender {
-  const char* name;
+  std::string name;
   std::vector<std::string> command;
   Output output;
+  // Run at 4 million values too, where the same peak memory shows memory that stays flat.
+  bool alsoAtFourMillion = true;
 };
 
+// `byteloom --print` with one form and with three.
+std::vector<Contender> ByteloomContenders(const std::string& name, const std::string& program) {
+  return {{name + "_only_be", {program, "--print", "--only", "be"}, Output::BigEndian},
+          {name + "_three_forms", {program, "--print"}, Output::ThreeForms}};
+}
+
+// BYTELOOM_EARLIER=PATH adds the rows of another build of byteloom (an earlier
+// one, say), named earlier_..., to the same run.
 const std::vector<Contender>& Contenders() {
-  static const std::vector<Contender> contenders = {
-      {"byteloom_only_be", {BYTELOOM_PROGRAM, "--print", "--only", "be"}, Output::BigEndian},
-      {"byteloom_three_forms", {BYTELOOM_PROGRAM, "--print"}, Output::ThreeForms},
-      {"awk", {"awk", "{printf \"%016X\\n\", $1}"}, Output::BigEndian},
-      {"python3",
-       {"python3", "-c",
-        "import sys\nsys.stdout.writelines('%016X\\n' % (int(l) & 0xFFFFFFFFFFFFFFFF) "
-        "for l in sys.stdin)"},
-       Output::BigEndian},
-      {"true_floor", {"true"}, Output::Nothing},
-  };
+  static const std::vector<Contender> contenders = [] {
+    std::vector<Contender> all = ByteloomContenders("byteloom", BYTELOOM_PROGRAM);
+    if (const char* earlier = std::getenv("BYTELOOM_EARLIER")) {
+      for (Contender& contender : ByteloomContenders("earlier", earlier)) all.push_back(contender);
+    }
+    const std::vector<Contender> others = {
+        {"c_loop_only_be", {C_LOOP_PROGRAM, "be"}, Output::BigEndian},
+        {"c_loop_three_forms", {C_LOOP_PROGRAM}, Output::ThreeForms},
+        {"awk", {"awk", "{printf \"%016X\\n\", $1}"}, Output::BigEndian, false},
+        {"python3",
+         {"python3", "-c",
+          "import sys\nsys.stdout.writelines('%016X\\n' % (int(l) & 0xFFFFFFFFFFFFFFFF) "
+          "for l in sys.stdin)"},
+         Output::BigEndian, false},
+        {"true_floor", {"true"}, Output::Nothing, false},
+    };
+    all.insert(all.end(), others.begin(), others.end());
+    return all;
+  }();
   return contenders;
 }
 
@@ -192,9 +211,10 @@ constexpr std::int64_t kMillion = 1000000;
 const bool kRegistered = [] {
   signal(SIGPIPE, SIG_IGN);
   for (const Contender& contender : Contenders()) {
-    auto* benchmark = benchmark::RegisterBenchmark(contender.name, ValuesThroughPipe, contender);
+    auto* benchmark =
+        benchmark::RegisterBenchmark(contender.name.c_str(), ValuesThroughPipe, contender);
     benchmark->Arg(kMillion)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-    if (std::string(contender.name).starts_with("byteloom")) benchmark->Arg(4 * kMillion);
+    if (contender.alsoAtFourMillion) benchmark->Arg(4 * kMillion);
   }
   return true;
 }();

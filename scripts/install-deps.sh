@@ -38,6 +38,9 @@ if [[ $need == plain-test || $need == test ]]; then
     orca speech-dispatcher speech-dispatcher-audio-plugins
     espeak-ng  # the voice the spoken digits are checked with
     dpkg-dev lintian file man-db
+    # the Debian package's build (debian/control's Build-Depends besides
+    # the above) and its checks: hardening-check, autopkgtest's runner
+    build-essential debhelper python3-fonttools devscripts autopkgtest
   )
 fi
 # What the benchmarks, the fuzzers and the other Debian release's root need.

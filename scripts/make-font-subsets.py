@@ -11,17 +11,21 @@ for digits (letter_shapes.py beside this script).
 
 The Song face carries every character the program may draw: the captions of
 the layout table, printable ASCII, the texts of every translation in
-data/translations/, and in each of those languages the toolkit's own texts
-that the window shows (the fields' context menu, the error box's button), as
-the system's Qt translations give them. So a system without a Chinese font
+data/translations/ (but the launcher entry's, which the desktop draws), and
+in each of those languages the toolkit's own texts that the window shows
+(the fields' context menu, the error box's button), as the system's Qt
+translations give them. So a system without a Chinese font
 draws the Chinese tooltips and menus all the same.
 
 Run it again after a caption in src/window/layout/form_layout.h or a
-translation changes; the same inputs give byte-identical files. Needs
+translation changes; the same inputs give byte-identical files.
+make-font-subsets.py --output DIR writes them into DIR instead (the Debian
+package's build makes them so, from the font packages it builds with). Needs
 python3-fonttools, fonts-arphic-uming, fonts-dejavu-core,
 qt6-translations-l10n and qt6-l10n-tools (lconvert).
 """
 
+import datetime
 import gzip
 import logging
 import pathlib
@@ -33,13 +37,14 @@ import tempfile
 import xml.etree.ElementTree as ElementTree
 
 from fontTools import subset
+from fontTools.misc.timeTools import timestampSinceEpoch
 from fontTools.ttLib import TTFont
 
 from letter_shapes import distinguish_letters
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 LAYOUT = ROOT / "src" / "window" / "layout" / "form_layout.h"
-OUT = ROOT / "data" / "fonts"
+OUT = ROOT / "data" / "fonts"  # unless --output names another folder
 TRANSLATIONS = ROOT / "data" / "translations"
 QT_TRANSLATIONS = pathlib.Path("/usr/share/qt6/translations")
 LCONVERT = pathlib.Path("/usr/lib/qt6/bin/lconvert")
@@ -50,6 +55,9 @@ TOOLKIT_TEXTS = {
     "QPlatformTheme": {"OK"},
 }
 
+# Translated texts that the desktop shows, in its own fonts, and the window never draws.
+NOT_DRAWN = {"LauncherEntry"}
+
 UMING = pathlib.Path("/usr/share/fonts/truetype/arphic/uming.ttc")
 UMING_CN = 0  # the collection's simplified-Chinese face, "AR PL UMing CN"
 DEJAVU_SANS = pathlib.Path("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")
@@ -59,7 +67,7 @@ DEJAVU_DOC = pathlib.Path("/usr/share/doc/fonts-dejavu-core")
 # changed: for each face, the day its subsetting rule or one of its redrawn
 # glyphs last changed.
 SONG_CHANGED_ON = "2026-12-16"
-ARROWS_CHANGED_ON = "2026-12-15"
+ARROWS_CHANGED_ON = "2027-01-04"
 
 # Everything a field accepts from the keyboard and every Latin text: printable ASCII.
 PRINTABLE_ASCII = "".join(chr(code) for code in range(0x20, 0x7F))
@@ -74,10 +82,12 @@ def layout_texts():
 
 def translations(ts_file, wanted=None):
     """The translated texts of a Qt translation source, all of them or those
-    whose context and source `wanted` names."""
+    whose context and source `wanted` names; never the launcher entry's."""
     texts = []
     for context in ElementTree.parse(ts_file).getroot().iter("context"):
         name = context.findtext("name")
+        if name in NOT_DRAWN:
+            continue
         for message in context.iter("message"):
             if wanted is not None and message.findtext("source") not in wanted.get(name, ()):
                 continue
@@ -105,12 +115,16 @@ def translated_texts():
     return "".join(texts)
 
 
-def subset_font(source, font_number, characters, family, note, keep_bitmaps=False):
-    # The source's own time stamps are kept, so the output depends on the inputs only.
+def subset_font(source, font_number, characters, family, note, built_on=None, keep_bitmaps=False):
+    # The source's own time stamps are kept, or those of the day built_on
+    # names, so the output depends on the inputs only.
     font = TTFont(str(source), fontNumber=font_number, lazy=False, recalcTimestamp=False)
     options = subset.Options()
     options.font_number = font_number
     options.notdef_outline = True
+    # The source's code page ranges are kept as they are: newer fontTools
+    # would narrow them to the subset's characters, and give other bytes.
+    options.prune_codepage_ranges = False
     options.name_IDs = [0, 1, 2, 3, 4, 5, 6]
     # Horizontal text without OpenType layout: the source faces' features do
     # nothing for these texts, and the shaper's work without them is lighter.
@@ -122,6 +136,9 @@ def subset_font(source, font_number, characters, family, note, keep_bitmaps=Fals
     subsetter.populate(unicodes={ord(c) for c in characters})
     subsetter.subset(font)
     rename(font, family, note)
+    if built_on:
+        day = datetime.datetime.fromisoformat(built_on + "T00:00:00+00:00")
+        font["head"].created = font["head"].modified = timestampSinceEpoch(day.timestamp())
     return font
 
 
@@ -142,11 +159,17 @@ def rename(font, family, note):
 def write(font, name):
     path = OUT / name
     font.save(str(path), reorderTables=True)
-    print(f"wrote {path.relative_to(ROOT)}: {path.stat().st_size} bytes, "
+    print(f"wrote {path}: {path.stat().st_size} bytes, "
           f"{font['maxp'].numGlyphs} glyphs, tables {' '.join(sorted(font.keys()))}")
 
 
 def main():
+    global OUT
+    arguments = sys.argv[1:]
+    if arguments[:1] == ["--output"] and len(arguments) == 2:
+        OUT = pathlib.Path(arguments[1]).resolve()
+    elif arguments:
+        sys.exit("usage: make-font-subsets.py [--output DIR]")
     # The subsetter names each table it drops for want of a subsetting rule (BDF, FFTM).
     logging.getLogger("fontTools.subset").setLevel(logging.ERROR)
     OUT.mkdir(parents=True, exist_ok=True)
@@ -169,7 +192,11 @@ def main():
         DEJAVU_SANS, 0, ARROWS, "Byteloom Arrows",
         "Subset of DejaVu Sans (fonts-dejavu-core) holding the two arrows of Byteloom's "
         f"direction indicator; changed on {ARROWS_CHANGED_ON} by Byteloom's scripts/make-font-subsets.py: "
-        "all other glyphs removed, family renamed. Bitstream Vera licence (COPYRIGHT.DejaVu).")
+        "all other glyphs removed, family renamed. Bitstream Vera licence (COPYRIGHT.DejaVu).",
+        # Debian builds DejaVu from its sources and stamps the face with that
+        # build's time, which differs between releases; the subset is stamped
+        # with the day it last changed instead, the same on every release.
+        built_on=ARROWS_CHANGED_ON)
     write(arrows, "ByteloomArrows.ttf")
     copy_licences()
 
@@ -180,7 +207,7 @@ def copy_licences():
         (OUT / "ARPHICPL.TXT").write_bytes(licence.read())
     shutil.copyfile(UMING_DOC / "copyright", OUT / "COPYRIGHT.UMing")
     shutil.copyfile(DEJAVU_DOC / "copyright", OUT / "COPYRIGHT.DejaVu")
-    print("wrote data/fonts/ARPHICPL.TXT, COPYRIGHT.UMing, COPYRIGHT.DejaVu")
+    print(f"wrote {OUT}/ARPHICPL.TXT, COPYRIGHT.UMing, COPYRIGHT.DejaVu")
 
 
 if __name__ == "__main__":

@@ -1,41 +1,50 @@
 #!/usr/bin/env bash
-# Builds the Debian package: package.sh BUILD_DIR
-# Configures a release build with Debian's hardening flags, without tests or
-# benchmarks, and packs it with cpack. Prints the path of the .deb made.
-# package.sh --pack-only BUILD_DIR packs a build already made with those
-# flags (the test command packs its own test build, which is built so).
+# Builds the Debian source and binary packages with Debian's own tools:
+# package.sh DIR
+# Copies the project's files into DIR/byteloom-VERSION, gives the changelog's
+# newest entry the version and the release this machine is (1.0.0~deb12u1 for
+# bookworm, 1.0.0~deb13u1 for trixie), and runs dpkg-buildpackage there.
+# The .dsc, the source tarball, the .deb and -dbgsym .deb, the .buildinfo and
+# the .changes land in DIR; prints the path of the .changes.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-pack_only=false
-if [[ ${1:-} == --pack-only ]]; then
-  pack_only=true
-  shift
-fi
-dir=${1:?usage: package.sh [--pack-only] BUILD_DIR}
+dir=${1:?usage: package.sh DIR}
+source "$root/scripts/lib/debian_release.sh"
 
-for tool in dpkg-buildflags dpkg-shlibdeps; do
+for tool in dpkg-buildpackage dh; do
   if ! command -v "$tool" >/dev/null; then
-    echo "package.sh: $tool is missing (package dpkg-dev; scripts/install-deps.sh installs it)" >&2
+    echo "package.sh: $tool is missing (scripts/install-deps.sh installs what the package build needs)" >&2
     exit 1
   fi
 done
 
-# A previous run's package must not be taken for this one's.
-rm -f "$dir"/byteloom_*.deb
-if ! $pack_only; then
-  # The package's checks look for Debian's hardening in the program.
-  source "$root/scripts/lib/debian_flags.sh"
-  bash "$root/scripts/build.sh" "$dir" -DCMAKE_BUILD_TYPE=Release \
-    -DBYTELOOM_TESTS=OFF -DBYTELOOM_BENCHMARKS=OFF "${debian_cmake_flags[@]}" >&2
+project_version=$(sed -n '1s/^byteloom (\([^)~]*\)).*/\1/p' "$root/debian/changelog")
+version=$project_version$package_revision
+source_dir=$dir/byteloom-$version
+# A previous run's files must not be taken for this one's.
+rm -rf "$source_dir" "$dir"/byteloom_"$project_version"[~_]*
+mkdir -p "$source_dir"
+# The files git knows, and new ones it does not ignore: never a build tree.
+if git -C "$root" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  git -C "$root" ls-files -z --cached --others --exclude-standard |
+    (cd "$root" && tar --null -T - -cf -) | tar -C "$source_dir" -xf -
+else
+  tar -C "$root" --exclude='./build*' -cf - . | tar -C "$source_dir" -xf -
 fi
-(cd "$dir" && cpack -G DEB >cpack.log) || {
-  cat "$dir/cpack.log" >&2
+# The newest entry keeps its text and date (the date is the packages' file
+# times): only its version and distribution name this release.
+sed -i "1s/^byteloom ([^)]*) [a-z-]*;/byteloom ($version) $debian_codename;/" \
+  "$source_dir/debian/changelog"
+
+(cd "$source_dir" && dpkg-buildpackage --build=source,binary --no-sign) >"$dir/build.log" 2>&1 || {
+  echo "package.sh: dpkg-buildpackage failed; the end of $dir/build.log:" >&2
+  tail -n 40 "$dir/build.log" >&2
   exit 1
 }
-packages=("$dir"/byteloom_*.deb)
-if [[ ${#packages[@]} -ne 1 || ! -f ${packages[0]} ]]; then
-  echo "package.sh: cpack made no single byteloom_*.deb in $dir:" >&2
-  cat "$dir/cpack.log" >&2
+changes=("$dir"/byteloom_"${version}"_*.changes)
+if [[ ${#changes[@]} -ne 1 || ! -f ${changes[0]} ]]; then
+  echo "package.sh: dpkg-buildpackage made no single .changes in $dir:" >&2
+  tail -n 30 "$dir/build.log" >&2
   exit 1
 fi
-realpath "${packages[0]}"
+realpath "${changes[0]}"

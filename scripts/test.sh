@@ -108,7 +108,7 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # The window and desktop tests spend most of their time waiting on timers and
 # the X server. The next steps' work uses that idle time beside them: the
 # sanitizer build compiles beside the plain tests; the fuzzers run, and the
-# Debian package is packed, checked, installed and tried, beside the sanitizer
+# Debian package is built, checked, installed and tried, beside the sanitizer
 # tests (they run the build's programs, never the installed one); the other
 # Debian release's part runs beside it all. Their output follows once the
 # tests are done.
@@ -116,8 +116,8 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # Line tables are debug information enough for the tests' stack traces, and
 # compile in a fifth less time than full debug information; the sanitizer
 # build is optimised less as well, which halves its compile time.
-# The plain build takes Debian's hardening flags, so that the Debian package
-# is packed from the very program these tests pass.
+# The plain build takes Debian's hardening flags, as the Debian package's
+# build does, so that these tests pass the program as the package has it.
 echo "== plain build"
 source scripts/lib/debian_flags.sh
 # The plain part alone leaves the benchmarks out: they are not tests, and
@@ -136,12 +136,23 @@ run_tests() {
     --resource-spec-file "$root/tests/ctest_resources.json" "${@:2}"
 }
 
-# package_checks: packs the plain build and checks the package, installed and not.
+# package_checks [twice]: builds the Debian source and binary packages with
+# dpkg-buildpackage and checks them: as an upload, the .deb alone and with
+# faults put in, and installed, with the package's autopkgtest. With "twice",
+# a second build from elsewhere must give the same bytes. Packages built
+# already (test-other-release.sh builds them where only the Build-Depends
+# are installed) are named by BYTELOOM_BUILT_PACKAGES, their .changes.
 package_checks() {
-  local deb
-  deb=$(bash scripts/package.sh --pack-only build-test)
+  local changes deb dsc
+  changes=${BYTELOOM_BUILT_PACKAGES:-$(bash scripts/package.sh build-package)}
+  deb=$(dirname "$changes")/$(sed -n 's/^ [0-9a-f]\{64\} [0-9]* \(byteloom_.*\.deb\)$/\1/p' "$changes")
+  dsc=$(dirname "$changes")/$(sed -n 's/^ [0-9a-f]\{64\} [0-9]* \(byteloom_.*\.dsc\)$/\1/p' "$changes")
+  bash tests/package/check_source_package.sh "$changes"
+  if [[ ${1:-} == twice ]]; then
+    bash tests/package/reproducible_package_test.sh "$changes"
+  fi
   bash tests/package/broken_package_test.sh "$deb"
-  bash tests/package/installed_package_test.sh "$deb" build-test/tests/desktop/layout_points
+  bash tests/package/installed_package_test.sh "$deb" "$dsc"
 }
 
 if $plain_only; then
@@ -162,8 +173,8 @@ finish_beside sanitizer_build
 
 beside fuzzing "fuzzing" bash scripts/fuzz.sh build-fuzz
 export -f package_checks
-beside packing "Debian package" bash -ec package_checks
-echo "== sanitizer tests (the fuzzers run, and the Debian package is packed, checked, installed and tried beside them)"
+beside packing "Debian package" bash -ec 'package_checks twice'
+echo "== sanitizer tests (the fuzzers run, and the Debian package is built, checked, installed and tried beside them)"
 # The tests of what the toolkit and the desktop make of the window run in the
 # plain builds only (tests/desktop/CMakeLists.txt says why).
 run_tests build-asan -LE '^toolkit-side$'

@@ -430,6 +430,29 @@ FF00000000000000 即 255；FFFFFFFFFFFFFFFF 即 -1。</translation>
     </message>
 </context>
 <context>
+    <name>LauncherEntry</name>
+    <message>
+        <location filename="../../src/program/launcher_entry_texts.h" line="13"/>
+        <source>Byteloom</source>
+        <translation>Byteloom</translation>
+    </message>
+    <message>
+        <location filename="../../src/program/launcher_entry_texts.h" line="14"/>
+        <source>Integer Converter</source>
+        <translation>整数转换器</translation>
+    </message>
+    <message>
+        <location filename="../../src/program/launcher_entry_texts.h" line="15"/>
+        <source>Convert 64-bit integers between decimal, big-endian and little-endian hexadecimal</source>
+        <translation>在十进制、大端与小端十六进制之间转换 64 位整数</translation>
+    </message>
+    <message>
+        <location filename="../../src/program/launcher_entry_texts.h" line="19"/>
+        <source>hexadecimal;decimal;endian;byte order;integer;converter;</source>
+        <translation>十六进制;十进制;端序;字节序;整数;转换器;</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <location filename="../../src/window/line_field/field_menu.cpp" line="15"/>

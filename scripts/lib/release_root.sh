@@ -90,3 +90,16 @@ release_root_remove() {
   mountpoint -q "$dir" && umount "$dir"
   rm -rf --one-file-system "$dir"
 }
+
+# release_root_package DIR: builds the Debian packages in the root at DIR,
+# from the project's files in DIR/root/byteloom, where only build-essential
+# and what debian/control's Build-Depends names are installed besides the
+# minimal root, so that a Build-Depends left out fails the build. The
+# packages land in /root/byteloom/build-package.
+release_root_package() {
+  local dir=$1
+  quiet_unless_failed release_root_run "$dir" env DEBIAN_FRONTEND=noninteractive \
+    apt-get build-dep -y --no-install-recommends /root/byteloom || return 1
+  release_root_run --no-network "$dir" \
+    bash -c 'cd /root/byteloom && bash scripts/package.sh build-package >/dev/null'
+}

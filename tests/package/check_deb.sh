@@ -45,7 +45,7 @@ version=$(field Version)
 architecture=$(field Architecture)
 # shellcheck source=SCRIPTDIR/../../scripts/lib/debian_release.sh
 source "$here/../../scripts/lib/debian_release.sh"
-project_version=$(sed -n '1s/^byteloom (\([^)]*\)).*/\1/p' "$here/../../packaging/changelog")
+project_version=$(sed -n '1s/^byteloom (\([^)]*\)).*/\1/p' "$here/../../debian/changelog")
 expect_equal "control: Version is the project's, built for this release (Debian $debian_release)" \
   "$project_version$package_revision" "$version"
 expect_equal "control: Package" byteloom "$(field Package)"

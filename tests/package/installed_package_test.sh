@@ -1,23 +1,20 @@
 #!/usr/bin/env bash
 # The Debian package as a user gets it: checked (check_deb.sh), installed with
-# apt-get, the installed program started the way its launcher entry's Exec
-# line says and put through the desktop test's day (tests/desktop/user_day.sh),
-# then purged again together with whatever the install pulled in, so that the
-# machine keeps the packages it had. The purge runs however the test ends.
+# apt-get, put through the package's autopkgtest (its command line, and the
+# installed program started the way its launcher entry's Exec line says and
+# put through the desktop test's day: installed_program_test.sh), then purged
+# again together with whatever the install pulled in, so that the machine
+# keeps the packages it had. The purge runs however the test ends.
 # A byteloom that the machine already has is the user's: then nothing is
 # installed or removed, and the test says so and stops after the checks.
 #
-# Usage: installed_package_test.sh PACKAGE.deb LAYOUT_POINTS
-# Needs root, or sudo, for apt-get.
-# shellcheck disable=SC2154 # exec_argv is set by desktop_exec.sh
+# Usage: installed_package_test.sh PACKAGE.deb SOURCE.dsc
+# Needs root, or sudo, for apt-get; autopkgtest runs its tests as root.
 set -Eeuo pipefail
 
 deb=$(realpath "$1")
-layout_tool=$(realpath "$2")
+dsc=$(realpath "$2")
 here=$(cd "$(dirname "$0")" && pwd)
-root=$(cd "$here/../.." && pwd)
-# shellcheck source=SCRIPTDIR/lib/desktop_exec.sh
-source "$here/lib/desktop_exec.sh"
 
 app_id=org.example.Byteloom
 sudo_cmd=()
@@ -84,10 +81,10 @@ restore_machine() {
   local status=$? package added=(byteloom) left_over
   trap - EXIT INT TERM
   set +e
-  # The day cleans up after itself (its own programs, its X server) on TERM.
-  if [[ -n ${day_pid:-} ]]; then
-    kill -TERM "$day_pid" 2>/dev/null
-    wait "$day_pid" 2>/dev/null
+  # autopkgtest ends its tests, and they clean up after themselves, on TERM.
+  if [[ -n ${autopkgtest_pid:-} ]]; then
+    kill -TERM "$autopkgtest_pid" 2>/dev/null
+    wait "$autopkgtest_pid" 2>/dev/null
   fi
   for package in $(added_packages); do
     [[ $package == byteloom || $package == byteloom:* ]] || added+=("$package")
@@ -134,66 +131,24 @@ if [[ -n $missing ]]; then
   echo "FAIL - files of the package are missing after the install: $missing"
   exit 1
 fi
-desktop_file=/usr/share/applications/$app_id.desktop
-if ! validation=$(desktop-file-validate "$desktop_file" 2>&1) || [[ -n $validation ]]; then
-  echo "FAIL - desktop-file-validate finds faults in the installed $desktop_file: $validation"
-  exit 1
-fi
-if [[ $(man --where byteloom 2>/dev/null) != /usr/share/man/man1/byteloom.1.gz ]]; then
-  echo "FAIL - man does not find the installed manual page byteloom(1)"
-  exit 1
-fi
-# The command line of the installed program, without a display.
-printed=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM /usr/bin/byteloom --print 255 2>&1) || true
-if [[ $printed != $'255\n00000000000000FF\nFF00000000000000' ]]; then
-  echo "FAIL - the installed byteloom --print 255 writes: $printed"
-  exit 1
-fi
-# ... which maps no library of the toolkit (Qt, X11, fontconfig, ICU, D-Bus).
-loaded=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LD_DEBUG=libs /usr/bin/byteloom \
-  --print 255 2>&1 >/dev/null | grep -o 'calling init: [^ ]*' || true)
-if ! grep -q 'libc\.so' <<<"$loaded" ||
-  grep -Eq 'libQt|libX11|libxcb|libfontconfig|libicu|libdbus' <<<"$loaded"; then
-  echo "FAIL - the installed byteloom --print 255 maps these libraries: $(tr '\n' ' ' <<<"$loaded")"
-  exit 1
-fi
-# The window's part is found where the package put it: without a display, it
-# is the part that says so.
-said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM /usr/bin/byteloom 2>&1) || true
-if [[ $said != "byteloom: no graphical display found"* ]]; then
-  echo "FAIL - the installed byteloom without a display says: $said"
-  exit 1
-fi
-version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM /usr/bin/byteloom --version 2>&1) || true
-# The package's version without the release it is built for (~deb12u1).
-package_version=$(dpkg-query -W -f='${Version}' byteloom)
-if [[ $version != "byteloom ${package_version%%~*}" ]]; then
-  echo "FAIL - the installed byteloom --version says '$version', not the package's version" \
-    "($package_version)"
-  exit 1
-fi
 
-# Started as a launcher starts it: the Exec line's words, the program found on PATH.
-desktop_exec_argv "$desktop_file"
-found=$(command -v "${exec_argv[0]}" || true)
-if [[ $found != /usr/bin/byteloom ]]; then
-  echo "FAIL - the Exec line's program '${exec_argv[0]}' is '${found:-not found}' on PATH, not /usr/bin/byteloom"
+# The package's own tests on the installed package, run by autopkgtest's own
+# runner on this machine (debian/tests/control: the command line, and the
+# window on Xvfb). What they depend on is installed already (install-deps.sh
+# plain-test), so autopkgtest adds no package of its own.
+say "running the package's autopkgtest"
+# In the background, so that a signal to this script ends it at once (bash
+# would hold the signal until a foreground command ends).
+autopkgtest --output-dir "$scratch/autopkgtest" "$dsc" "$local_deb" -- null \
+  >"$scratch/autopkgtest.log" 2>&1 &
+autopkgtest_pid=$!
+autopkgtest_status=0
+wait "$autopkgtest_pid" || autopkgtest_status=$?
+autopkgtest_pid=""
+if ((autopkgtest_status != 0)); then
+  cat "$scratch/autopkgtest.log"
+  echo "FAIL - the package's autopkgtest failed (status $autopkgtest_status)"
   exit 1
 fi
-launcher=$scratch/launch-as-desktop-entry
-{
-  echo '#!/bin/sh'
-  echo "# Exec line of $desktop_file"
-  printf 'exec'
-  printf ' %q' "${exec_argv[@]}"
-  echo
-} >"$launcher"
-chmod 755 "$launcher"
-say "running the desktop test on the installed program, started as: ${exec_argv[*]}"
-# In the background, so that a signal to this script ends the day at once
-# (bash would hold the signal until a foreground command ends).
-bash "$root/tests/desktop/user_day.sh" "$launcher" "$layout_tool" &
-day_pid=$!
-wait "$day_pid"
-day_pid=""
-say "the installed program passed"
+grep -E '^(command-line|window) ' "$scratch/autopkgtest/summary"
+say "the installed package passed"

@@ -50,6 +50,14 @@ std::vector<LinesCase> LinesCases() {
       {"LineBeyondTheLimit", "123456\n7\n", 4, {{"1234", true}, {"7"}}},
       {"LastLineBeyondTheLimit", "12345", 4, {{"1234", true}}},
       {"LineAtTheLimit", "1234\n", 4, {{"1234"}}},
+      // A "\r\n" end counts toward no limit, in the buffer or carried across it.
+      {"CarriageReturnAfterALineAtTheLimit", "1234\r\n5\r\n", 4, {{"1234"}, {"5"}}},
+      {"CarriageReturnAfterALineAtTheLimitAcrossTheBuffer", kPastTheBuffer + "\r\n",
+       kPastTheBuffer.size(), {{kPastTheBuffer}}},
+      {"LastLineAtTheLimitWithACarriageReturn", kPastTheBuffer + "\r", kPastTheBuffer.size(),
+       {{kPastTheBuffer}}},
+      {"LineOneBeyondTheLimitAcrossTheBuffer", kPastTheBuffer + "5\n", kPastTheBuffer.size(),
+       {{kPastTheBuffer, true}}},
       {"LongLineAcrossTheBuffer", kPastTheBuffer + "\n8", 70000,
        {{kPastTheBuffer.substr(0, 70000), true}, {"8"}}},
   };

@@ -28,6 +28,16 @@ struct CommandCase {
 constexpr CommandKind kPrint = CommandKind::Print;
 constexpr CommandKind kWrong = CommandKind::Wrong;
 
+// Words far longer than a message shows, in ASCII and in two-byte characters.
+const std::string kLongWord(131000, 'a');
+const std::string kLongAccents = [] {
+  std::string word;
+  for (int i = 0; i < 50; ++i) word += "\u00E9";
+  return word;
+}();
+const std::string kLongOption = "--" + kLongAccents;
+const std::string kFortyAccents = kLongAccents.substr(0, 80);
+
 std::vector<CommandCase> CommandCases() {
   return {
       {"Nothing", {}, CommandKind::Window},
@@ -86,6 +96,18 @@ std::vector<CommandCase> CommandCases() {
       {"FromWithoutPrint", {"--from", "be", "12"}, kWrong, {}, {}, kStrayWord, {"12"}},
       {"JsonWithoutPrint", {"--json"}, kWrong, {}, {}, kOnlyWithPrint, {"json"}},
       {"UnsignedWithoutPrint", {"--unsigned"}, kWrong, {}, {}, kOnlyWithPrint, {"unsigned"}},
+      // "--print" after "--" is a value like any other, which nothing asked to print.
+      {"PrintAfterDashes", {"--", "--print", "1"}, kWrong, {}, {}, kStrayWord, {"--print"}},
+      {"PrintOnlyAfterDashes", {"--from", "be", "--", "--print"}, kWrong, {}, {}, kStrayWord,
+       {"--print"}},
+      // A long word is echoed from its start only, cut where a character ends.
+      {"LongStrayWord", {kLongWord}, kWrong, {}, {}, kStrayWord, {std::string(40, 'a') + "..."}},
+      {"LongChoice", {"--print", "--only", kLongWord}, kWrong, {}, {}, kNotAChoice,
+       {"only", std::string(40, 'a') + "...", "dec, be, le"}},
+      {"LongOptionName", {"--print", kLongOption}, kWrong, {}, {}, kUnknownOption,
+       {kFortyAccents + "..."}},
+      {"WordOfFortyCharactersWhole", {"--print", "--style", kFortyAccents}, kWrong, {}, {},
+       kNotAChoice, {"style", kFortyAccents, "plain, 0x, bytes, c, escaped"}},
   };
 }
 

@@ -1,6 +1,7 @@
 #include "field_forms.h"
 
 #include "conversion.h"
+#include "hex_writing.h"
 
 namespace byteloom {
 namespace {
@@ -49,7 +50,9 @@ bool IsWrittenAsANumber(std::string_view text) {
 }
 
 std::optional<std::int64_t> HexFieldValue(FieldRole role, std::string_view widened) {
-  const std::optional<std::int64_t> parsed = TryParseInteger64("$" + std::string(widened));
+  std::string prefixed = "$";
+  prefixed += widened;
+  const std::optional<std::int64_t> parsed = TryParseInteger64(prefixed);
   if (!parsed || role != FieldRole::HexLittleEndian) return parsed;
   // The little-endian field's first two digits are the value's least significant byte.
   return ReverseByteOrder(*parsed);
@@ -64,12 +67,11 @@ std::string ShownAscii(FieldRole role, std::int64_t value) {
 }
 
 void AppendShownAscii(std::string& out, FieldRole role, std::int64_t value) {
-  constexpr int kDigits = static_cast<int>(kHexDigitCount);
   switch (role) {
     case FieldRole::HexBigEndian:
-      return AppendHex64(out, value, kDigits);
+      return AppendHexDigits(out, static_cast<std::uint64_t>(value));
     case FieldRole::HexLittleEndian:
-      return AppendHex64(out, ReverseByteOrder(value), kDigits);
+      return AppendHexDigits(out, static_cast<std::uint64_t>(ReverseByteOrder(value)));
     case FieldRole::Decimal:
       break;
   }

@@ -1,7 +1,9 @@
 // Hexadecimal text as users paste it from elsewhere, read in one byte order:
-// plain digits (read as that byte order's field reads them), with a "0x" or
-// "$" prefix or an "h" suffix; bytes separated by spaces, colons, commas,
-// dashes or underscores; "\x" escapes; a C array ({0x34, 0x12}).
+// plain digits (read as that byte order's field reads them), with a "0x",
+// "0X" or "$" prefix or an "h" or "H" suffix for the whole value; bytes
+// separated by spaces, tabs, colons, commas, dashes or underscores (blanks may
+// stand beside the others: "12, 34"); "\x" or "\X" escapes; a C array
+// ({0x34, 0x12}).
 #pragma once
 
 #include <cstdint>
@@ -36,8 +38,9 @@ struct HexReading {
 // Reads `text` in the byte order of `order` (HexBigEndian or HexLittleEndian).
 // Spaces and tabs around it are ignored. Digits that arrive in groups or
 // escapes make whole bytes, 8 at most, and are then read as the field reads
-// the same digits written together: bytes short of 8 are the most significant
-// ones. An empty text is 0, as an empty field is.
+// the same digits written together: bytes short of 8 are widened with zeros in
+// front (big-endian) or behind (little-endian), so they are the value's least
+// significant ones either way. An empty text is 0, as an empty field is.
 HexReading ReadHexText(std::string_view text, FieldRole order);
 
 }  // namespace byteloom

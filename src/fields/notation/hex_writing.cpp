@@ -1,9 +1,23 @@
 #include "hex_writing.h"
 
+#include <array>
 #include <cstddef>
+#include <cstring>
 
 namespace byteloom {
 namespace {
+
+// Each byte's two digits, looked up whole: a form is eight look-ups, not
+// sixteen shifts and masks (--print writes millions of them).
+constexpr std::array<char, 512> kByteDigits = [] {
+  constexpr char kDigits[] = "0123456789ABCDEF";
+  std::array<char, 512> pairs{};
+  for (std::size_t byte = 0; byte < 256; ++byte) {
+    pairs[2 * byte] = kDigits[byte >> 4];
+    pairs[2 * byte + 1] = kDigits[byte & 0xF];
+  }
+  return pairs;
+}();
 
 struct ByteSpelling {
   std::string_view before;   // the whole form's start
@@ -28,6 +42,19 @@ constexpr ByteSpelling Spelling(HexStyle style) {
 }
 
 }  // namespace
+
+char* WriteHexDigits(char* out, std::uint64_t bits) {
+  for (std::size_t at = kHexDigitsWritten; at != 0; at -= 2) {
+    std::memcpy(out + at - 2, &kByteDigits[2 * (bits & 0xFF)], 2);
+    bits >>= 8;
+  }
+  return out + kHexDigitsWritten;
+}
+
+void AppendHexDigits(std::string& out, std::uint64_t bits) {
+  char digits[kHexDigitsWritten];
+  out.append(digits, WriteHexDigits(digits, bits));
+}
 
 std::string StyledHex(std::string_view digits, HexStyle style) {
   std::string out;

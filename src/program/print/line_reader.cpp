@@ -19,7 +19,8 @@ LineReader::LineReader(int fd, std::size_t longestLine, std::function<void()> be
 
 void LineReader::Carry(std::string_view piece) {
   carrying_ = true;
-  const std::size_t room = longestLine_ - carried_.size();
+  // Room for the line and the "\r" of a "\r\n" end, which counts toward no limit.
+  const std::size_t room = longestLine_ + 1 - carried_.size();
   if (piece.size() > room) tooLong_ = true;
   carried_.append(piece.substr(0, room));
 }
@@ -28,11 +29,10 @@ LineReader::Line LineReader::Finished(std::string_view text) {
   if (carrying_) {
     Carry(text);
     text = carried_;
-  } else if (text.size() > longestLine_) {
-    tooLong_ = true;
-    text = text.substr(0, longestLine_);
   }
   if (!tooLong_ && text.ends_with('\r')) text.remove_suffix(1);
+  if (text.size() > longestLine_) tooLong_ = true;
+  if (tooLong_) text = text.substr(0, longestLine_);
   const Line line{text, tooLong_};
   carrying_ = false;
   tooLong_ = false;
@@ -40,12 +40,16 @@ LineReader::Line LineReader::Finished(std::string_view text) {
 }
 
 std::optional<LineReader::Line> LineReader::Next() {
-  carried_.clear();  // the last line returned, if it was carried
+  if (!carried_.empty()) carried_.clear();  // the last line returned, if it was carried
   while (true) {
     const char* const from = buffer_.data() + start_;
     if (const void* found = std::memchr(from, '\n', end_ - start_)) {
       const auto length = static_cast<std::size_t>(static_cast<const char*>(found) - from);
       start_ += length + 1;
+      // Nearly every line: whole in the buffer and short.
+      if (!carrying_ && length <= longestLine_ && (length == 0 || from[length - 1] != '\r')) {
+        return Line{{from, length}, false};
+      }
       return Finished({from, length});
     }
     if (start_ < end_) Carry({from, end_ - start_});

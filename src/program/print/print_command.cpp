@@ -58,7 +58,9 @@ class CommandReader {
       const CommandOption* option = FindCommandOption(OptionName(word));
       if (option != nullptr && option->asks != CommandKind::Print) return {option->asks};
     }
-    printing_ = std::ranges::any_of(arguments_, [](std::string_view word) {
+    // A "--print" after "--" is a value, so it asks for nothing.
+    const auto beforeDashes = std::ranges::find(arguments_, std::string_view("--"));
+    printing_ = std::any_of(arguments_.begin(), beforeDashes, [](std::string_view word) {
       return !IsValueWord(word) && OptionName(word) == "print";
     });
     for (at_ = 0; at_ < arguments_.size() && command_.kind != CommandKind::Wrong; ++at_) {
@@ -69,7 +71,7 @@ class CommandReader {
       command_.kind = CommandKind::Print;
       if (chosenForms_) command_.settings.forms = *chosenForms_;
     } else if (!shapingOption_.empty()) {
-      Wrong(kOnlyWithPrint, {std::string(shapingOption_)});
+      Wrong(kOnlyWithPrint, {shapingOption_});
     }
     return command_;
   }
@@ -81,15 +83,19 @@ class CommandReader {
     return word.substr(0, word.find('='));
   }
 
-  void Wrong(const char* message, std::vector<std::string> arguments) {
+  // `arguments` are words of the command line, each shown only from its start
+  // when long.
+  void Wrong(const char* message, std::vector<std::string_view> arguments) {
     command_ = {CommandKind::Wrong};
     command_.message = message;
-    command_.arguments = std::move(arguments);
+    for (const std::string_view argument : arguments) {
+      command_.arguments.push_back(ShownStart(argument));
+    }
   }
 
   void ReadWord(std::string_view word) {
     if (afterDashes_ || IsValueWord(word)) {
-      if (!printing_) return Wrong(kStrayWord, {std::string(word)});
+      if (!printing_) return Wrong(kStrayWord, {word});
       command_.values.emplace_back(word);
       return;
     }
@@ -108,7 +114,7 @@ class CommandReader {
   std::optional<std::string_view> TakeValue(std::optional<std::string_view> value) {
     if (value) return value;
     if (at_ + 1 < arguments_.size()) return arguments_[++at_];
-    Wrong(kMissingValue, {std::string(written_)});
+    Wrong(kMissingValue, {written_});
     return std::nullopt;
   }
 
@@ -119,7 +125,7 @@ class CommandReader {
     for (const OptionChoice& choice : option.choices) {
       if (choice.name == *given) return choice.value;
     }
-    Wrong(kNotAChoice, {std::string(name), std::string(*given), ChoiceList(option)});
+    Wrong(kNotAChoice, {name, *given, ChoiceList(option)});
     return std::nullopt;
   }
 
@@ -136,13 +142,13 @@ class CommandReader {
       if (toolkit->takesValue && !value) TakeValue(value);
       return;
     }
-    Wrong(kUnknownOption, {std::string(name)});
+    Wrong(kUnknownOption, {name});
   }
 
   void ReadOwnOption(const CommandOption& option, std::string_view name,
                      std::optional<std::string_view> value) {
     if (option.value == OptionValue::None && value) {
-      return Wrong(kUnexpectedValue, {std::string(name)});
+      return Wrong(kUnexpectedValue, {name});
     }
     std::optional<int> choice;
     if (option.value == OptionValue::Choice) {

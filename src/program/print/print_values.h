@@ -21,7 +21,8 @@ struct PrintRun {
   int writeError = 0;  // the errno as the output failed
 };
 
-// Prints to `out`; reads "-" from `input`. Output is flushed before each read
+// Prints to `out`, a stream on a descriptor, which is written past its buffer
+// (nothing may wait there); reads "-" from `input`. Output is flushed before each read
 // that may wait, so a reader at the other end of a pipe sees each value as it
 // comes; empty lines (or spaces alone) are passed over. Stops once `out`
 // fails (a reader that went away), so no input is read in vain.

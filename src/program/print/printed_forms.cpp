@@ -1,5 +1,7 @@
 #include "printed_forms.h"
 
+#include <array>
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -10,14 +12,11 @@
 #include "field_editing.h"
 #include "field_forms.h"
 #include "hex_reading.h"
+#include "short_decimal.h"
 #include "unicode_text.h"
 
 namespace byteloom {
 namespace {
-
-// A rejected text is shown up to this many characters, so a huge argument
-// gives a readable message.
-constexpr std::size_t kShownCharacters = 40;
 
 void AppendByteEscape(std::string& out, unsigned char byte) {
   char escape[8];
@@ -108,37 +107,13 @@ const char* HexFaultReason(HexFault fault) {
   return "";
 }
 
-std::optional<Rejection> ReadValue(std::string_view text, const PrintSettings& settings,
-                                   std::uint64_t& bits) {
-  if (settings.from != FieldRole::Decimal) {
-    const HexReading reading = ReadHexText(text, settings.from);
-    bits = static_cast<std::uint64_t>(reading.value);
-    if (reading.fault == HexFault::None) return std::nullopt;
-    return Rejection{settings.from == FieldRole::HexBigEndian ? kNotBigEndian : kNotLittleEndian,
-                     Quoted(text), HexFaultReason(reading.fault), Quoted(reading.where)};
-  }
-  if (settings.unsignedDecimal) {
-    // The decimal field's reading with the unsigned range; empty text is 0 there too.
-    const std::optional<std::uint64_t> parsed = TryParseUnsigned64(text);
-    bits = parsed.value_or(0);
-    if (parsed || text.empty()) return std::nullopt;
-    if (!IsWrittenAsANumber(text)) return Rejection{kNotANumber, Quoted(text)};
-    return Rejection{kOutOfRange, Quoted(text), kUnsignedRange};
-  }
-  const FieldReading reading = ReadDecimalText(text);
-  bits = static_cast<std::uint64_t>(reading.value);
-  if (!reading.rejected) return std::nullopt;
-  if (reading.reason == RejectionReason::NotANumber) return Rejection{kNotANumber, Quoted(text)};
-  return Rejection{kOutOfRange, Quoted(text), kNumberRange};
-}
-
 void AppendForm(std::string& out, FieldRole role, std::uint64_t bits, const PrintSettings& settings) {
-  const auto value = static_cast<std::int64_t>(bits);
-  if (role == FieldRole::Decimal && settings.unsignedDecimal) return AppendUnsigned64(out, bits);
   if (role == FieldRole::Decimal || settings.style == HexStyle::Plain) {
-    return AppendShownAscii(out, role, value);
+    char form[kLongestPlainForm];
+    out.append(form, WritePlainForm(form, role, bits, settings.unsignedDecimal));
+    return;
   }
-  AppendStyledHex(out, ShownAscii(role, value), settings.style);
+  AppendStyledHex(out, ShownAscii(role, static_cast<std::int64_t>(bits)), settings.style);
 }
 
 std::string FormText(FieldRole role, std::uint64_t bits, const PrintSettings& settings) {
@@ -175,6 +150,63 @@ std::string Substituted(std::string_view pattern, std::initializer_list<std::str
 
 }  // namespace
 
+std::optional<Rejection> ReadPrintedValue(std::string_view text, const PrintSettings& settings,
+                                          std::uint64_t& bits) {
+  const bool decimal = settings.from == FieldRole::Decimal;
+  if (decimal && ReadShortDecimal(text, !settings.unsignedDecimal, bits)) return std::nullopt;
+  if (settings.from != FieldRole::Decimal) {
+    const HexReading reading = ReadHexText(text, settings.from);
+    bits = static_cast<std::uint64_t>(reading.value);
+    if (reading.fault == HexFault::None) return std::nullopt;
+    return Rejection{settings.from == FieldRole::HexBigEndian ? kNotBigEndian : kNotLittleEndian,
+                     Quoted(text), HexFaultReason(reading.fault), Quoted(reading.where)};
+  }
+  // The parse ends the text at a NUL, which would read "12", NUL, "34" as 12:
+  // a text holding one is no number at all.
+  if (text.find('\0') != std::string_view::npos) return Rejection{kNotANumber, Quoted(text)};
+  if (settings.unsignedDecimal) {
+    // The decimal field's reading with the unsigned range; empty text is 0 there too.
+    std::optional<std::uint64_t> parsed = TryParseUnsigned64(text);
+    // "-0" is 0 in either range, as "-x0" already is.
+    if (!parsed && TryParseInteger64(text) == 0) parsed = 0;
+    bits = parsed.value_or(0);
+    if (parsed || text.empty()) return std::nullopt;
+    if (!IsWrittenAsANumber(text)) return Rejection{kNotANumber, Quoted(text)};
+    return Rejection{kOutOfRange, Quoted(text), kUnsignedRange};
+  }
+  const FieldReading reading = ReadDecimalText(text);
+  bits = static_cast<std::uint64_t>(reading.value);
+  if (!reading.rejected) return std::nullopt;
+  if (reading.reason == RejectionReason::NotANumber) return Rejection{kNotANumber, Quoted(text)};
+  return Rejection{kOutOfRange, Quoted(text), kNumberRange};
+}
+
+char* WritePlainForm(char* out, FieldRole role, std::uint64_t bits, bool unsignedDecimal) {
+  // The digits the fields show for the value (decimal as the field writes it).
+  switch (role) {
+    case FieldRole::HexBigEndian:
+      return WriteHexDigits(out, bits);
+    case FieldRole::HexLittleEndian: {
+      const std::int64_t reversed = ReverseByteOrder(static_cast<std::int64_t>(bits));
+      return WriteHexDigits(out, static_cast<std::uint64_t>(reversed));
+    }
+    case FieldRole::Decimal:
+      break;
+  }
+  char* const end = out + kLongestPlainForm;
+  return unsignedDecimal ? std::to_chars(out, end, bits).ptr
+                         : std::to_chars(out, end, static_cast<std::int64_t>(bits)).ptr;
+}
+
+std::string ShownStart(std::string_view text) {
+  std::size_t end = 0;
+  for (std::size_t shown = 0; shown < kShownCharacters && end < text.size(); ++shown) {
+    NextFromUtf8(text, end);
+  }
+  if (end == text.size()) return std::string(text);
+  return std::string(text.substr(0, end)) + "...";
+}
+
 std::string_view FormName(FieldRole role) {
   switch (role) {
     case FieldRole::HexBigEndian:
@@ -196,7 +228,7 @@ std::string EnglishMessage(const Rejection& rejection) {
 std::optional<Rejection> AppendForms(std::string& out, std::string_view text,
                                      const PrintSettings& settings) {
   std::uint64_t bits = 0;
-  std::optional<Rejection> rejection = ReadValue(text, settings, bits);
+  std::optional<Rejection> rejection = ReadPrintedValue(text, settings, bits);
   if (rejection) {
     if (settings.json) AppendRejectedJson(out, text, *rejection);
     return rejection;
@@ -210,7 +242,10 @@ std::optional<Rejection> AppendForms(std::string& out, std::string_view text,
   }
   out += "{\"input\":";
   AppendJsonString(out, text);
+  // One key a form, where it was first asked for: a reader keeps only one.
+  std::array<bool, kFieldRoles.size()> written{};
   for (const FieldRole role : settings.forms) {
+    if (std::exchange(written[static_cast<std::size_t>(role)], true)) continue;
     out += ",\"";
     out += FormName(role);
     out += "\":";

@@ -3,6 +3,8 @@
 // Plain C++ on the field rules, so the window and a display play no part.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +39,12 @@ struct Rejection {
   std::string detail = {};
 };
 
+// A long text is shown in messages by its first kShownCharacters characters
+// and "...", so a huge argument gives a readable message: the text so cut (at
+// a character's end; a byte that is not UTF-8 counts as one), or whole.
+inline constexpr std::size_t kShownCharacters = 40;
+std::string ShownStart(std::string_view text);
+
 // The rejection in English, without the program's name: what JSON carries.
 std::string EnglishMessage(const Rejection& rejection);
 
@@ -55,6 +63,16 @@ PrintedForms PrintForms(std::string_view text, const PrintSettings& settings = {
 // The same, the output appended to `out`: for many values into one buffer.
 std::optional<Rejection> AppendForms(std::string& out, std::string_view text,
                                      const PrintSettings& settings);
+
+// The bulk path's halves, for a writer that keeps its own buffer: the reading
+// of `text` as the options say (its 64-bit pattern in `bits`, or why it is
+// rejected; short_decimal.h reads most texts first), and one form in plain
+// digits written at `out`, at most kLongestPlainForm bytes (a sign and 19
+// digits, or 20 unsigned digits); the end is returned.
+std::optional<Rejection> ReadPrintedValue(std::string_view text, const PrintSettings& settings,
+                                          std::uint64_t& bits);
+inline constexpr std::size_t kLongestPlainForm = 20;
+char* WritePlainForm(char* out, FieldRole role, std::uint64_t bits, bool unsignedDecimal);
 
 // A line longer than a line may be (kLongestLine), of which `start` is the
 // beginning: rejected unread.

@@ -1,0 +1,16 @@
+# Fails unless the fonts made at build time, and the licence files made with
+# them, are byte for byte the ones kept in data/fonts.
+# Usage: cmake -DMADE=<folder made> -DKEPT=<data/fonts> -P check_made_fonts.cmake
+
+set(differing "")
+foreach(name ByteloomSong.ttf ByteloomArrows.ttf ARPHICPL.TXT COPYRIGHT.UMing COPYRIGHT.DejaVu)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${MADE}/${name}" "${KEPT}/${name}"
+                  RESULT_VARIABLE different)
+  if(different)
+    list(APPEND differing ${name})
+  endif()
+endforeach()
+if(differing)
+  message(FATAL_ERROR "The fonts made from this system's font packages differ from data/fonts: "
+                      "${differing}. Make them again with scripts/make-font-subsets.py.")
+endif()
