@@ -9,37 +9,6 @@
         <translation>以十进制、大端与小端十六进制表示的有符号 64 位整数</translation>
     </message>
     <message>
-        <location filename="../../src/program/help/help_text.cpp" line="24"/>
-        <source>Usage: %1</source>
-        <translation>用法：%1</translation>
-    </message>
-    <message>
-        <location filename="../../src/program/help/help_text.cpp" line="26"/>
-        <source>[options]</source>
-        <extracomment>Stands for the options in the usage line, after the program&apos;s name.</extracomment>
-        <translation>[选项]</translation>
-    </message>
-    <message>
-        <location filename="../../src/program/help/help_text.cpp" line="27"/>
-        <source>Options:</source>
-        <translation>选项：</translation>
-    </message>
-    <message>
-        <location filename="../../src/program/help/help_text.cpp" line="29"/>
-        <source>Displays help on commandline options.</source>
-        <translation>在命令行选项上显示帮助。</translation>
-    </message>
-    <message>
-        <location filename="../../src/program/help/help_text.cpp" line="31"/>
-        <source>Displays help including Qt specific options.</source>
-        <translation>显示包括 Qt 特有选项的帮助。</translation>
-    </message>
-    <message>
-        <location filename="../../src/program/help/help_text.cpp" line="33"/>
-        <source>Displays version information.</source>
-        <translation>显示版本信息。</translation>
-    </message>
-    <message>
         <location filename="../../src/program/window_part/window_main.cpp" line="20"/>
         <source>byteloom: no graphical display found (DISPLAY and WAYLAND_DISPLAY are unset).
 Start Byteloom from a desktop session, or under Xvfb.
@@ -138,88 +107,88 @@ Start Byteloom from a desktop session, or under Xvfb.
         <translation>--%1 决定 --print 打印的内容：请同时给出 --print</translation>
     </message>
     <message>
-        <location filename="../../src/program/print/printed_forms.cpp" line="84"/>
+        <location filename="../../src/program/print/printed_forms.cpp" line="83"/>
         <source>it has no digits</source>
         <translation>其中没有数字</translation>
     </message>
     <message>
-        <location filename="../../src/program/print/printed_forms.cpp" line="86"/>
+        <location filename="../../src/program/print/printed_forms.cpp" line="85"/>
         <source>%1 is not a hexadecimal digit</source>
         <translation>%1 不是十六进制数字</translation>
     </message>
     <message>
-        <location filename="../../src/program/print/printed_forms.cpp" line="88"/>
+        <location filename="../../src/program/print/printed_forms.cpp" line="87"/>
         <source>it has more than 16 digits</source>
         <translation>其数字超过 16 位</translation>
     </message>
     <message>
-        <location filename="../../src/program/print/printed_forms.cpp" line="90"/>
+        <location filename="../../src/program/print/printed_forms.cpp" line="89"/>
         <source>%1 does not make whole bytes (two digits a byte)</source>
         <translation>%1 不能构成完整的字节（每字节两位数字）</translation>
     </message>
     <message>
-        <location filename="../../src/program/print/printed_forms.cpp" line="92"/>
+        <location filename="../../src/program/print/printed_forms.cpp" line="91"/>
         <source>it has more than 8 bytes, the last from %1 on</source>
         <translation>其字节超过 8 个，多出的从 %1 开始</translation>
     </message>
     <message>
-        <location filename="../../src/program/print/printed_forms.cpp" line="94"/>
+        <location filename="../../src/program/print/printed_forms.cpp" line="93"/>
         <source>the separator %1 differs from the one before</source>
         <translation>分隔符 %1 与前面的不同</translation>
     </message>
     <message>
-        <location filename="../../src/program/print/printed_forms.cpp" line="96"/>
+        <location filename="../../src/program/print/printed_forms.cpp" line="95"/>
         <source>the separator %1 stands next to no byte</source>
         <translation>分隔符 %1 旁边没有字节</translation>
     </message>
     <message>
-        <location filename="../../src/program/print/printed_forms.cpp" line="98"/>
+        <location filename="../../src/program/print/printed_forms.cpp" line="97"/>
         <source>its C array has no closing }</source>
         <translation>其 C 数组缺少结尾的 }</translation>
     </message>
     <message>
-        <location filename="../../src/program/print/printed_forms.cpp" line="100"/>
+        <location filename="../../src/program/print/printed_forms.cpp" line="99"/>
         <source>the C array&apos;s element %1 does not start with 0x</source>
         <translation>C 数组的元素 %1 不以 0x 开头</translation>
     </message>
     <message>
-        <location filename="../../src/program/print/printed_forms.cpp" line="102"/>
+        <location filename="../../src/program/print/printed_forms.cpp" line="101"/>
         <source>the C array&apos;s elements are not parted by commas</source>
         <translation>C 数组的元素没有用逗号分隔</translation>
     </message>
     <message>
-        <location filename="../../src/program/print/printed_forms.cpp" line="104"/>
+        <location filename="../../src/program/print/printed_forms.cpp" line="103"/>
         <source>%1 is not a \x escape</source>
         <translation>%1 不是 \x 转义序列</translation>
     </message>
     <message>
-        <location filename="../../src/program/print/printed_forms.h" line="66"/>
+        <location filename="../../src/program/print/printed_forms.h" line="84"/>
         <source>%1 is not a decimal number</source>
         <translation>%1 不是十进制数</translation>
     </message>
     <message>
-        <location filename="../../src/program/print/printed_forms.h" line="67"/>
+        <location filename="../../src/program/print/printed_forms.h" line="85"/>
         <source>%1 is too long: a line holds at most 1048576 bytes</source>
         <translation>%1 太长：一行最多 1048576 字节</translation>
     </message>
     <message>
-        <location filename="../../src/program/print/printed_forms.h" line="72"/>
+        <location filename="../../src/program/print/printed_forms.h" line="90"/>
         <source>%1 is out of range: %2</source>
         <extracomment>%1 is the quoted text, %2 the range it lies beyond.</extracomment>
         <translation>%1 超出范围：%2</translation>
     </message>
     <message>
-        <location filename="../../src/program/print/printed_forms.h" line="73"/>
+        <location filename="../../src/program/print/printed_forms.h" line="91"/>
         <source>an unsigned decimal number lies from 0 to 18446744073709551615, a hexadecimal one has up to 16 digits</source>
         <translation>无符号十进制数须在 0 至 18446744073709551615 之间，十六进制数最多 16 位</translation>
     </message>
     <message>
-        <location filename="../../src/program/print/printed_forms.h" line="78"/>
+        <location filename="../../src/program/print/printed_forms.h" line="96"/>
         <source>%1 is not big-endian hexadecimal: %2</source>
         <translation>%1 不是大端十六进制：%2</translation>
     </message>
     <message>
-        <location filename="../../src/program/print/printed_forms.h" line="80"/>
+        <location filename="../../src/program/print/printed_forms.h" line="98"/>
         <source>%1 is not little-endian hexadecimal: %2</source>
         <translation>%1 不是小端十六进制：%2</translation>
     </message>
@@ -279,6 +248,40 @@ Start Byteloom from a desktop session, or under Xvfb.
         <source>a decimal number lies from -9223372036854775808 to 9223372036854775807, a hexadecimal one has up to 16 digits</source>
         <extracomment>The range a number lies beyond, after &quot;out of range:&quot;, on the command line and in a field&apos;s note.</extracomment>
         <translation>十进制数须在 -9223372036854775808 至 9223372036854775807 之间，十六进制数最多 16 位</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLineOnly</name>
+    <message>
+        <location filename="../../src/program/help/help_text.cpp" line="25"/>
+        <source>Usage: %1</source>
+        <translation>用法：%1</translation>
+    </message>
+    <message>
+        <location filename="../../src/program/help/help_text.cpp" line="27"/>
+        <source>[options]</source>
+        <extracomment>Stands for the options in the usage line, after the program&apos;s name.</extracomment>
+        <translation>[选项]</translation>
+    </message>
+    <message>
+        <location filename="../../src/program/help/help_text.cpp" line="28"/>
+        <source>Options:</source>
+        <translation>选项：</translation>
+    </message>
+    <message>
+        <location filename="../../src/program/help/help_text.cpp" line="30"/>
+        <source>Displays help on commandline options.</source>
+        <translation>在命令行选项上显示帮助。</translation>
+    </message>
+    <message>
+        <location filename="../../src/program/help/help_text.cpp" line="32"/>
+        <source>Displays help including Qt specific options.</source>
+        <translation>显示包括 Qt 特有选项的帮助。</translation>
+    </message>
+    <message>
+        <location filename="../../src/program/help/help_text.cpp" line="34"/>
+        <source>Displays version information.</source>
+        <translation>显示版本信息。</translation>
     </message>
     <message>
         <location filename="../../src/program/window_start.cpp" line="44"/>

@@ -41,7 +41,7 @@ int StartWindow(char** argv) {
     if (errno != ENOENT) break;  // there, but it would not run: that is the one to tell of
   }
   const std::string said =
-      Said(QT_TRANSLATE_NOOP("CommandLine", "byteloom: the window could not be started: %1"),
+      Said(QT_TRANSLATE_NOOP("CommandLineOnly", "byteloom: the window could not be started: %1"),
            {tried + ": " + SystemError(errno)});
   std::fprintf(stderr, "%s\n", said.c_str());
   return 1;

@@ -20,17 +20,18 @@ constexpr const char* kDescription = QT_TRANSLATE_NOOP(
 static_assert(std::string_view(kDescription) == BYTELOOM_DESCRIPTION);
 
 // The help's own words, which the toolkit's parser once wrote, in the words
-// and translations it had.
-constexpr const char* kUsage = QT_TRANSLATE_NOOP("CommandLine", "Usage: %1");
+// and translations it had. Marked among the texts the command line alone
+// says (CommandLineOnly), which the window's built-in face leaves out.
+constexpr const char* kUsage = QT_TRANSLATE_NOOP("CommandLineOnly", "Usage: %1");
 //: Stands for the options in the usage line, after the program's name.
-constexpr const char* kOptionsInUsage = QT_TRANSLATE_NOOP("CommandLine", "[options]");
-constexpr const char* kOptionsHeading = QT_TRANSLATE_NOOP("CommandLine", "Options:");
+constexpr const char* kOptionsInUsage = QT_TRANSLATE_NOOP("CommandLineOnly", "[options]");
+constexpr const char* kOptionsHeading = QT_TRANSLATE_NOOP("CommandLineOnly", "Options:");
 constexpr const char* kHelpLine =
-    QT_TRANSLATE_NOOP("CommandLine", "Displays help on commandline options.");
+    QT_TRANSLATE_NOOP("CommandLineOnly", "Displays help on commandline options.");
 constexpr const char* kHelpAllLine =
-    QT_TRANSLATE_NOOP("CommandLine", "Displays help including Qt specific options.");
+    QT_TRANSLATE_NOOP("CommandLineOnly", "Displays help including Qt specific options.");
 constexpr const char* kVersionLine =
-    QT_TRANSLATE_NOOP("CommandLine", "Displays version information.");
+    QT_TRANSLATE_NOOP("CommandLineOnly", "Displays version information.");
 
 // TOOLKIT-MIMIC(measured on Qt 6.4): the one option a core application of
 // the toolkit adds to --help-all, untranslated there.

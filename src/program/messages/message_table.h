@@ -18,7 +18,9 @@ struct MessageLanguage {
   std::span<const TranslatedText> texts;
 };
 
-// Every language's texts of the context "CommandLine".
+// Every language's texts of the contexts "CommandLine" (the command line's,
+// some of which the window says too) and "CommandLineOnly" (those the window
+// never draws, whose characters its built-in face leaves out).
 extern const std::span<const MessageLanguage> kMessageLanguages;
 
 }  // namespace byteloom

@@ -1,6 +1,7 @@
 // The command line's texts in the user's language, without the toolkit: the
-// texts marked for translation in the context "CommandLine", looked up in the
-// table written at build from the translation files.
+// texts marked for translation in the contexts "CommandLine" and
+// "CommandLineOnly", looked up in the table written at build from the
+// translation files.
 #pragma once
 
 #include <string>

@@ -1,8 +1,8 @@
 // Writes the command line's message table (message_table.h) from Qt
 // Linguist's translation files, at build:
-//   write_message_table OUTPUT.cpp CONTEXT FILE.ts...
-// Only finished translations of CONTEXT are taken; a text without one is
-// said in English, as Qt's translator says it.
+//   write_message_table OUTPUT.cpp CONTEXT,CONTEXT... FILE.ts...
+// Only finished translations of those contexts are taken; a text without one
+// is said in English, as Qt's translator says it.
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -64,12 +64,22 @@ std::string_view Element(std::string_view xml, std::string_view tag, std::size_t
   return xml.substr(openEnd + 1, close - openEnd - 1);
 }
 
+// Whether `name` is one of the comma-separated `list`.
+bool IsListed(std::string_view list, std::string_view name) {
+  while (true) {
+    const std::size_t end = list.find(',');
+    if (list.substr(0, end) == name) return true;
+    if (end == std::string_view::npos) return false;
+    list.remove_prefix(end + 1);
+  }
+}
+
 struct Language {
   std::string name;
   std::vector<std::pair<std::string, std::string>> texts;
 };
 
-Language ReadTs(const std::string& path, std::string_view wanted) {
+Language ReadTs(const std::string& path, std::string_view contexts) {
   std::ifstream file(path, std::ios::binary);
   if (!file) throw std::runtime_error("cannot read " + path);
   std::stringstream whole;
@@ -85,7 +95,8 @@ Language ReadTs(const std::string& path, std::string_view wanted) {
        context = xml.find("<context>", context + 1)) {
     const std::size_t contextEnd = xml.find("</context>", context);
     std::size_t in = context;
-    if (Unescaped(Element(xml, "name", in)) != wanted) continue;
+    const std::string name = Unescaped(Element(xml, "name", in));
+    if (!IsListed(contexts, name)) continue;
     for (std::size_t message = xml.find("<message", in); message < contextEnd;
          message = xml.find("<message", message + 1)) {
       std::size_t field = message;
@@ -103,7 +114,7 @@ Language ReadTs(const std::string& path, std::string_view wanted) {
 
 int main(int argc, char** argv) {
   if (argc < 4) {
-    std::cerr << "usage: write_message_table OUTPUT.cpp CONTEXT FILE.ts...\n";
+    std::cerr << "usage: write_message_table OUTPUT.cpp CONTEXT,CONTEXT... FILE.ts...\n";
     return 2;
   }
   std::vector<Language> languages;
