@@ -33,8 +33,7 @@ std::string Said(std::string_view source, const std::vector<std::string>& argume
 }
 
 std::string SystemError(int cause) {
-  static const bool localized = std::setlocale(LC_ALL, "") != nullptr;
-  static_cast<void>(localized);
+  [[maybe_unused]] static const bool localized = std::setlocale(LC_ALL, "") != nullptr;
   return std::strerror(cause);
 }
 
