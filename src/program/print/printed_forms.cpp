@@ -5,13 +5,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <initializer_list>
 #include <utility>
 
 #include "conversion.h"
 #include "field_editing.h"
 #include "field_forms.h"
 #include "hex_reading.h"
+#include "message_text.h"
 #include "short_decimal.h"
 #include "unicode_text.h"
 
@@ -128,24 +128,6 @@ void AppendRejectedJson(std::string& out, std::string_view input, const Rejectio
   out += ",\"error\":";
   AppendJsonString(out, EnglishMessage(rejection));
   out += "}\n";
-}
-
-// `pattern` with each %N replaced by arguments[N - 1], in one pass, so that a
-// "%2" inside an argument stays as it is.
-std::string Substituted(std::string_view pattern, std::initializer_list<std::string_view> arguments) {
-  std::string out;
-  for (std::size_t at = 0; at < pattern.size(); ++at) {
-    const char next = at + 1 < pattern.size() ? pattern[at + 1] : '\0';
-    const bool placeholder = pattern[at] == '%' && next >= '1' &&
-                             static_cast<std::size_t>(next - '1') < arguments.size();
-    if (placeholder) {
-      out += arguments.begin()[next - '1'];
-      ++at;
-    } else {
-      out += pattern[at];
-    }
-  }
-  return out;
 }
 
 }  // namespace
