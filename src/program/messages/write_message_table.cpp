@@ -51,7 +51,9 @@ std::string Unescaped(std::string_view text) {
 // `attributes` gets what the opening tag holds after its name.
 std::string_view Element(std::string_view xml, std::string_view tag, std::size_t& from,
                          std::string_view* attributes = nullptr) {
-  const std::string open = "<" + std::string(tag);
+  // Appended, not joined with "+": g++ 12 at -O3 takes "<" + string for an overlapping copy.
+  std::string open = "<";
+  open += tag;
   const std::size_t start = xml.find(open, from);
   const std::size_t openEnd = xml.find('>', start);
   if (attributes != nullptr) *attributes = xml.substr(start + open.size(), openEnd - start - open.size());
