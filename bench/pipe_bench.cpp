@@ -1,9 +1,9 @@
 // One call, `byteloom --print 255`, beside the smallest C program printing the
 // same three lines (one_value.c): what a script pays for each value it hands
-// over. Then a million values through a pipe into a file: `byteloom --print` beside a
-// plain C loop doing the same job (c_loop.c, the pace to keep up with) and the
-// one-liners people write for it, awk and Python, run here in one process so
-// that all of them meet the same machine at the same moment.
+// over. Then a million values through a pipe into a file: `byteloom --print`
+// beside a plain C loop doing the same job (c_loop.c, the pace to keep up with)
+// and the one-liners people write for it, awk and Python, run here in one
+// process so that all of them meet the same machine at the same moment.
 //
 // Each run starts the program with a pipe as standard input, which a thread
 // of this process fills from a file of values, and a file as standard output;

@@ -3,9 +3,10 @@
 //
 // Checked: every pattern's text but a NaN's reads back to the same bits with
 // std::from_chars; a NaN's reads back with strtod or strtof, which take its
-// payload, to the same bits, quieted where it was a signalling one; a binary16's text reads as a double nearer to the
-// half than to either neighbour (a midpoint only towards the even fraction),
-// and is never longer than the binary32 text of the same value.
+// payload, to the same bits, quieted where it was a signalling one; a
+// binary16's text reads as a double nearer to the half than to either
+// neighbour (a midpoint only towards the even fraction), and is never longer
+// than the binary32 text of the same value.
 #include <bit>
 #include <charconv>
 #include <cmath>
