@@ -4,7 +4,6 @@
 // Only finished translations of those contexts are taken; a text without one
 // is said in English, as Qt's translator says it.
 #include <algorithm>
-#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <sstream>
