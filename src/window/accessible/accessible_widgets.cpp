@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "widgets/direction_label.h"
-#include "layout/layout_strings.h"
 
 namespace byteloom {
 namespace {

@@ -8,7 +8,6 @@
 #include "accessible/accessible_field.h"
 #include "accessible/accessible_widgets.h"
 #include "spoken/spoken_texts.h"
-#include "layout/layout_strings.h"
 #include "widgets/cell_label.h"
 #include "widgets/direction_label.h"
 #include "line_field/line_field.h"
