@@ -25,6 +25,7 @@
 #include "field_roles.h"
 #include "fuzz_check.h"
 #include "key_rules.h"
+#include "unicode_text.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "entry_field.h"
 #include "field_editing.h"
 #include "key_rules.h"
+#include "unicode_text.h"
 
 namespace byteloom::test_support {
 

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "unicode_text.h"
+
 namespace byteloom {
 
 std::optional<Edit> TypingEdit(const EditTarget& target, KeyCode key) {

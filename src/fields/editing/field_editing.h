@@ -9,7 +9,6 @@
 #include <string_view>
 
 #include "key_codes.h"
-#include "unicode_text.h"
 
 namespace byteloom {
 
