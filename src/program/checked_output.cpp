@@ -55,6 +55,10 @@ void CheckOutputAtExit() {
           .toLocal8Bit();
   std::snprintf(failureWords, sizeof failureWords, "%s", words.constData());
   HoldClosedOutput();
+  // Text longer than the stream's buffer is written past it, and a failure
+  // there leaves no cause for the flush at exit to name: all of --help fits here.
+  static char wholeHelp[64 * 1024];
+  if (isatty(STDOUT_FILENO) == 0) std::setvbuf(stdout, wholeHelp, _IOFBF, sizeof wholeHelp);
   std::atexit(&ReportFailedOutput);
 }
 

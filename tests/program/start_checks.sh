@@ -76,7 +76,7 @@ input() {
 
 command_line() {
   run -- --help
-  expect "--help without a display" 0 "^Usage: .*byteloom \[options\]${nl}.*--print .*--from <dec\|be\|le>.*--unsigned.*--only <dec\|be\|le>.*--style <plain\|0x\|bytes\|c\|escaped>.*--json" "^$"
+  expect "--help without a display" 0 "^Usage: .*byteloom \[options\]${nl}.*--print .*--from <dec\|be\|le\|bin\|oct\|float>.*--unsigned.*--width <8\|16\|32\|64>.*--only <dec\|be\|le\|bin\|oct\|float>.*--style <plain\|0x\|bytes\|c\|escaped>.*--json" "^$"
   expect "--help names the window's keys" 0 "Alt\+1 to Alt\+4.*Alt\+C, Alt\+S.*Alt\+P.*context menu" "^$"
   run -- -h
   expect "-h without a display" 0 "^Usage: .*--version" "^$"
@@ -154,7 +154,17 @@ command_line() {
     '^byteloom: line 1: "7{40}\.\.\." is too long: a line holds at most 1048576 bytes$'
   from=/dev/null
   run -- --print --from hex 1
-  expect "--print --from of another name" 2 "^$" "^byteloom: --from takes dec, be, le, not 'hex'${nl}${usage}$"
+  expect "--print --from of another name" 2 "^$" "^byteloom: --from takes dec, be, le, bin, oct, float, not 'hex'${nl}${usage}$"
+  run -- --print --width 32 --from le 'EF BE AD DE'
+  expect "--print --width 32 from little-endian bytes" 0 "^-559038737${nl}DEADBEEF${nl}EFBEADDE$" "^$"
+  run -- --print --width 16 --from float --only be --only float --json 65504
+  expect "--print --width 16 --from float --json" 0 '^\{"input":"65504","be":"7BFF","float":"65500"\}$' "^$"
+  run -- --print --width 8 --only float 1
+  expect "--print --width 8 --only float" 2 "^$" \
+    "^byteloom: an 8-bit value has no floating-point form: float takes --width 16, 32 or 64${nl}${usage}$"
+  run -- --print --style c --only float 1
+  expect "--print --style c --only float" 2 "^$" \
+    "^byteloom: --style c does not apply to float, which takes plain${nl}${usage}$"
   run -- --json
   expect "--json without --print" 2 "^$" "^byteloom: --json shapes what --print prints: give --print too${nl}${usage}$"
   # Words that no option takes, and options no one knows: a short usage line, exit 2.
