@@ -234,11 +234,16 @@ std::optional<Rejection> ReadDecimalAtWidth(std::string_view text, const PrintSe
                                             std::uint64_t& bits) {
   std::optional<Rejection> rejection = ReadDecimal(text, settings, bits);
   const int width = settings.width;
-  if (rejection || width == kWidestBits) return rejection;
+  if (width == kWidestBits) return rejection;
   const bool fits = settings.unsignedDecimal
                         ? FitsWidth(bits, width)
                         : SignedAtWidth(bits, width) == static_cast<std::int64_t>(bits);
-  if (!fits) return Rejection{kOutOfRange, Quoted(text), NarrowRange(width, settings.unsignedDecimal)};
+  // Beyond 64 bits is beyond the width too, and the width's range is the one to tell.
+  const bool outOfRange = rejection ? rejection->message == kOutOfRange : !fits;
+  if (outOfRange) {
+    return Rejection{kOutOfRange, Quoted(text), NarrowRange(width, settings.unsignedDecimal)};
+  }
+  if (rejection) return rejection;
   bits &= WidthMask(width);
   return std::nullopt;
 }
