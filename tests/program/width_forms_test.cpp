@@ -228,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "\"102\" is not binary: \"2\" is not a binary digit"},
         RejectedCase{"MoreBitsThanTheWidth", "111111111", At(8, kBin, {kDec}),
                      "\"111111111\" is not binary: it has more digits than 8 bits take"},
-        RejectedCase{"OnlySpacesBetween", "0b1", At(8, kBin, {kDec}),
+        RejectedCase{"PrefixIsNoBinaryDigit", "0b1", At(8, kBin, {kDec}),
                      "\"0b1\" is not binary: \"b\" is not a binary digit"},
         RejectedCase{"NotAnOctalDigit", "78", At(16, kOct, {kDec}),
                      "\"78\" is not octal: \"8\" is not an octal digit"},

@@ -16,7 +16,6 @@ class PrintedForm {
   constexpr PrintedForm(FieldRole role) : kind_(static_cast<Kind>(role)) {}
 
   constexpr Kind kind() const { return kind_; }
-  constexpr bool IsHexadecimal() const { return kind_ == HexBigEndian || kind_ == HexLittleEndian; }
   friend constexpr bool operator==(PrintedForm, PrintedForm) = default;
 
  private:

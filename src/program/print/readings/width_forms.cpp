@@ -43,7 +43,7 @@ DigitReading ReadDigits(std::string_view text, int base, int width) {
   int digits = 0;
   for (std::size_t at = 0; at < text.size(); ++at) {
     const char c = text[at];
-    // Binary digits may come in groups; a group never starts or ends the text.
+    // Binary digits may come in groups parted by spaces, as HexStyle::Bytes writes them.
     if (base == 2 && c == ' ') continue;
     const int digit = c - '0';
     if (digit < 0 || digit >= base) return {0, DigitFault::NotADigit, text.substr(at, 1)};
