@@ -1,4 +1,6 @@
-// A million values through a pipe into a file: `byteloom --print` beside a
+// One call, `byteloom --print 255`, beside the smallest C program printing the
+// same three lines (one_value.c): what a script pays for each value it hands
+// over. Then a million values through a pipe into a file: `byteloom --print` beside a
 // plain C loop doing the same job (c_loop.c, the pace to keep up with) and the
 // one-liners people write for it, awk and Python, run here in one process so
 // that all of them meet the same machine at the same moment.
@@ -29,6 +31,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -206,10 +209,42 @@ void ValuesThroughPipe(benchmark::State& state, const Contender& contender) {
   state.counters["peak_rss_KiB"] = static_cast<double>(peakKilobytes);
 }
 
+// One call with its value on the command line, its standard input empty.
+void OneCall(benchmark::State& state, const std::vector<std::string>& command) {
+  const std::string emptyInput = ScratchPath("empty");
+  const std::string outputPath = ScratchPath("one");
+  std::ofstream{emptyInput};
+  RunThroughPipe(command, emptyInput, outputPath);
+  std::ifstream printed(outputPath);
+  const std::string text{std::istreambuf_iterator<char>(printed), {}};
+  if (text != "255\n00000000000000FF\nFF00000000000000\n") {
+    state.SkipWithError("the output differs from the three forms of 255");
+    return;
+  }
+  long peakKilobytes = 0;
+  for (auto _ : state) {
+    const Run run = RunThroughPipe(command, emptyInput, outputPath);
+    state.SetIterationTime(run.seconds);
+    peakKilobytes = std::max(peakKilobytes, run.peakKilobytes);
+  }
+  std::remove(outputPath.c_str());
+  std::remove(emptyInput.c_str());
+  state.counters["peak_rss_KiB"] = static_cast<double>(peakKilobytes);
+}
+
 constexpr std::int64_t kMillion = 1000000;
 
 const bool kRegistered = [] {
   signal(SIGPIPE, SIG_IGN);
+  for (const auto& [name, command] :
+       {std::pair<const char*, std::vector<std::string>>{"byteloom_one_call",
+                                                         {BYTELOOM_PROGRAM, "--print", "255"}},
+        {"c_program_one_call", {ONE_VALUE_PROGRAM, "255"}}}) {
+    benchmark::RegisterBenchmark(name, OneCall, command)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond)
+        ->Iterations(300);
+  }
   for (const Contender& contender : Contenders()) {
     auto* benchmark =
         benchmark::RegisterBenchmark(contender.name.c_str(), ValuesThroughPipe, contender);

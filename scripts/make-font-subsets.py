@@ -55,8 +55,9 @@ TOOLKIT_TEXTS = {
     "QPlatformTheme": {"OK"},
 }
 
-# Translated texts that the desktop shows, in its own fonts, and the window never draws.
-NOT_DRAWN = {"LauncherEntry"}
+# Translated texts that the window never draws: the launcher entry's, which
+# the desktop shows in its own fonts, and those the command line alone says.
+NOT_DRAWN = {"LauncherEntry", "CommandLineOnly"}
 
 UMING = pathlib.Path("/usr/share/fonts/truetype/arphic/uming.ttc")
 UMING_CN = 0  # the collection's simplified-Chinese face, "AR PL UMing CN"

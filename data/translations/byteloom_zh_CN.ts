@@ -4,12 +4,12 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../../src/program/command_line.cpp" line="25"/>
+        <location filename="../../src/program/help/help_text.cpp" line="18"/>
         <source>Signed 64-bit integers in decimal, big-endian and little-endian hexadecimal</source>
         <translation>以十进制、大端与小端十六进制表示的有符号 64 位整数</translation>
     </message>
     <message>
-        <location filename="../../src/program/main.cpp" line="20"/>
+        <location filename="../../src/program/window_part/window_main.cpp" line="20"/>
         <source>byteloom: no graphical display found (DISPLAY and WAYLAND_DISPLAY are unset).
 Start Byteloom from a desktop session, or under Xvfb.
 </source>
@@ -32,7 +32,7 @@ Start Byteloom from a desktop session, or under Xvfb.
         <translation>多余的参数“%1”</translation>
     </message>
     <message>
-        <location filename="../../src/program/checked_output.cpp" line="53"/>
+        <location filename="../../src/program/checked_output.cpp" line="50"/>
         <source>byteloom: the output could not be written</source>
         <translation>byteloom: 无法写入输出</translation>
     </message>
@@ -62,21 +62,9 @@ Start Byteloom from a desktop session, or under Xvfb.
         <translation>十六进制写成纯数字（默认）、带 0x 前缀、以空格分隔的字节、C 数组或 \x 转义序列。二进制接受 plain 或 bytes（按字节分组的位）；八进制和 float 只接受 plain。</translation>
     </message>
     <message>
-        <source>Read the values in decimal (dec, the default), big-endian (be) or little-endian (le) hexadecimal. Hexadecimal may come with a 0x or $ prefix or an h suffix, as bytes parted by spaces, colons, commas, dashes or underscores (up to 8), as \x escapes or as a C array {0x34, 0x12}.</source>
-        <translation type="vanished">按十进制（dec，默认）、大端（be）或小端（le）十六进制读取值。十六进制可带 0x 或 $ 前缀或 h 后缀，可写成以空格、冒号、逗号、短横线或下划线分隔的字节（最多 8 个）、\x 转义序列或 C 数组 {0x34, 0x12}。</translation>
-    </message>
-    <message>
         <location filename="../../src/program/print/command_options.h" line="94"/>
         <source>Read and print decimal as unsigned, from 0 to 18446744073709551615.</source>
         <translation>将十进制按无符号数读取和打印，范围为 0 至 18446744073709551615。</translation>
-    </message>
-    <message>
-        <source>Print only this form; repeat it for more, printed in the order given.</source>
-        <translation type="vanished">只打印此形式；重复此选项可打印多种，按给出的顺序打印。</translation>
-    </message>
-    <message>
-        <source>Write hexadecimal as plain digits (the default), with a 0x prefix, as bytes parted by spaces, as a C array or as \x escapes.</source>
-        <translation type="vanished">十六进制写成纯数字（默认）、带 0x 前缀、以空格分隔的字节、C 数组或 \x 转义序列。</translation>
     </message>
     <message>
         <location filename="../../src/program/print/command_options.h" line="119"/>
@@ -84,17 +72,17 @@ Start Byteloom from a desktop session, or under Xvfb.
         <translation>每个值打印一个 JSON 对象：“input”及各形式（均为字符串），被拒绝的值则给出“error”。</translation>
     </message>
     <message>
-        <location filename="../../src/program/command_line.cpp" line="50"/>
+        <location filename="../../src/program/command_line.cpp" line="28"/>
         <source>Usage: byteloom [--print [OPTION]... [VALUE | -]... | --help | --help-all | --version]</source>
         <translation>用法：byteloom [--print [OPTION]... [VALUE | -]... | --help | --help-all | --version]</translation>
     </message>
     <message>
-        <location filename="../../src/program/command_line.cpp" line="68"/>
+        <location filename="../../src/program/command_line.cpp" line="46"/>
         <source>line %1: </source>
         <translation>第 %1 行：</translation>
     </message>
     <message>
-        <location filename="../../src/program/command_line.cpp" line="93"/>
+        <location filename="../../src/program/command_line.cpp" line="64"/>
         <source>standard input could not be read: %1</source>
         <translation>无法读取标准输入：%1</translation>
     </message>
@@ -296,59 +284,59 @@ Start Byteloom from a desktop session, or under Xvfb.
         <translation>无符号 32 位十进制数须在 0 至 4294967295 之间</translation>
     </message>
     <message>
-        <location filename="../../src/window/layout/keyboard_table.h" line="64"/>
+        <location filename="../../src/window/layout/keyboard_table.h" line="65"/>
         <source>Keys in the window, %1</source>
         <translation>窗口中的按键，%1</translation>
     </message>
     <message>
-        <location filename="../../src/window/layout/keyboard_table.h" line="67"/>
+        <location filename="../../src/window/layout/keyboard_table.h" line="68"/>
         <source>in a hexadecimal field:</source>
         <translation>在十六进制字段中：</translation>
     </message>
     <message>
-        <location filename="../../src/window/layout/keyboard_table.h" line="68"/>
+        <location filename="../../src/window/layout/keyboard_table.h" line="69"/>
         <source>in any field:</source>
         <translation>在任意字段中：</translation>
     </message>
     <message>
-        <location filename="../../src/window/layout/keyboard_table.h" line="77"/>
+        <location filename="../../src/window/layout/keyboard_table.h" line="78"/>
         <source>  Alt+R           a screen reader says the value converted last, unsigned
                   and as binary64</source>
         <translation>  Alt+R           屏幕阅读器读出上次转换的值：无符号数及 binary64 读数</translation>
     </message>
     <message>
-        <location filename="../../src/window/layout/keyboard_table.h" line="88"/>
+        <location filename="../../src/window/layout/keyboard_table.h" line="89"/>
         <source>  Alt+1 to Alt+4  select digits 1-4, 5-8, 9-12 or 13-16 (a click on a cell)</source>
         <translation>  Alt+1 至 Alt+4  选中第 1-4、5-8、9-12 或 13-16 位数字（相当于单击色块）</translation>
     </message>
     <message>
-        <location filename="../../src/window/layout/keyboard_table.h" line="106"/>
+        <location filename="../../src/window/layout/keyboard_table.h" line="107"/>
         <source>  Alt+5, Alt+6    select the first or second half (a double click on a cell)</source>
         <translation>  Alt+5、Alt+6    选中前半段或后半段（相当于双击色块）</translation>
     </message>
     <message>
-        <location filename="../../src/window/layout/keyboard_table.h" line="115"/>
+        <location filename="../../src/window/layout/keyboard_table.h" line="116"/>
         <source>  Alt+C, Alt+S    copy the whole field or its selection (the copy buttons)</source>
         <translation>  Alt+C、Alt+S    复制整个字段或其选中部分（相当于复制按钮）</translation>
     </message>
     <message>
-        <location filename="../../src/window/layout/keyboard_table.h" line="123"/>
+        <location filename="../../src/window/layout/keyboard_table.h" line="124"/>
         <source>  Alt+P           fold or unfold the contact panel once its button shows</source>
         <translation>  Alt+P           联系信息面板的按钮出现后，折叠或展开该面板</translation>
     </message>
     <message>
-        <location filename="../../src/window/layout/keyboard_table.h" line="133"/>
+        <location filename="../../src/window/layout/keyboard_table.h" line="134"/>
         <source>  Menu, Paste     paste through the context menu (Menu key), also under a
                   screen reader that takes Insert</source>
         <translation>  菜单键，粘贴    用右键菜单（菜单键）中的“粘贴”粘贴，屏幕阅读器占用 Insert 键时也可用</translation>
     </message>
     <message>
-        <location filename="../../src/window/layout/keyboard_table.h" line="146"/>
+        <location filename="../../src/window/layout/keyboard_table.h" line="147"/>
         <source>  Shift+Insert    paste</source>
         <translation>  Shift+Insert    粘贴</translation>
     </message>
     <message>
-        <location filename="../../src/window/layout/keyboard_table.h" line="153"/>
+        <location filename="../../src/window/layout/keyboard_table.h" line="154"/>
         <source>  F1              a screen reader says the keys the field takes</source>
         <translation>  F1              屏幕阅读器读出该字段可用的按键</translation>
     </message>
@@ -357,6 +345,45 @@ Start Byteloom from a desktop session, or under Xvfb.
         <source>a decimal number lies from -9223372036854775808 to 9223372036854775807, a hexadecimal one has up to 16 digits</source>
         <extracomment>The range a number lies beyond, after &quot;out of range:&quot;, on the command line and in a field&apos;s note.</extracomment>
         <translation>十进制数须在 -9223372036854775808 至 9223372036854775807 之间，十六进制数最多 16 位</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLineOnly</name>
+    <message>
+        <location filename="../../src/program/help/help_text.cpp" line="25"/>
+        <source>Usage: %1</source>
+        <translation>用法：%1</translation>
+    </message>
+    <message>
+        <location filename="../../src/program/help/help_text.cpp" line="27"/>
+        <source>[options]</source>
+        <extracomment>Stands for the options in the usage line, after the program&apos;s name.</extracomment>
+        <translation>[选项]</translation>
+    </message>
+    <message>
+        <location filename="../../src/program/help/help_text.cpp" line="28"/>
+        <source>Options:</source>
+        <translation>选项：</translation>
+    </message>
+    <message>
+        <location filename="../../src/program/help/help_text.cpp" line="30"/>
+        <source>Displays help on commandline options.</source>
+        <translation>在命令行选项上显示帮助。</translation>
+    </message>
+    <message>
+        <location filename="../../src/program/help/help_text.cpp" line="32"/>
+        <source>Displays help including Qt specific options.</source>
+        <translation>显示包括 Qt 特有选项的帮助。</translation>
+    </message>
+    <message>
+        <location filename="../../src/program/help/help_text.cpp" line="34"/>
+        <source>Displays version information.</source>
+        <translation>显示版本信息。</translation>
+    </message>
+    <message>
+        <location filename="../../src/program/window_start.cpp" line="44"/>
+        <source>byteloom: the window could not be started: %1</source>
+        <translation>byteloom: 无法启动窗口：%1</translation>
     </message>
 </context>
 <context>
@@ -454,22 +481,22 @@ Double click: selects digits %4 to %5, the half that holds them.</source>
         <translation>无符号数：%1；按 binary64 读作 %2。</translation>
     </message>
     <message>
-        <location filename="../../src/window/layout/keyboard_table.h" line="137"/>
+        <location filename="../../src/window/layout/keyboard_table.h" line="138"/>
         <source>Keys: Enter converts; Backspace and Delete erase. To paste, press the Menu key (or right-click), then Paste; Shift+Insert pastes too, Ctrl+Insert copies, Shift+Delete cuts. Ctrl+C, Ctrl+V, Ctrl+X and Ctrl+Z do nothing here.</source>
         <translation>按键：Enter 转换；Backspace 和 Delete 删除。粘贴时按菜单键（或单击右键），再选“粘贴”；Shift+Insert 也可粘贴，Ctrl+Insert 复制，Shift+Delete 剪切。Ctrl+C、Ctrl+V、Ctrl+X 和 Ctrl+Z 在此不起作用。</translation>
     </message>
     <message>
-        <location filename="../../src/window/layout/keyboard_table.h" line="91"/>
+        <location filename="../../src/window/layout/keyboard_table.h" line="92"/>
         <source>Alt+1 to Alt+4 select a group of 4 digits and Alt+5, Alt+6 a half, as the cells do; Alt+C copies the field and Alt+S its selection, as the buttons do.</source>
         <translation>Alt+1 至 Alt+4 选中一组 4 位数字，Alt+5、Alt+6 选中半段，与单击色块相同；Alt+C 复制整个字段，Alt+S 复制选中部分，与复制按钮相同。</translation>
     </message>
     <message>
-        <location filename="../../src/window/layout/keyboard_table.h" line="81"/>
+        <location filename="../../src/window/layout/keyboard_table.h" line="82"/>
         <source>Alt+R has a screen reader say the value converted last, unsigned and as binary64.</source>
         <translation>Alt+R 让屏幕阅读器读出上次转换的值：无符号数及 binary64 读数。</translation>
     </message>
     <message>
-        <location filename="../../src/window/layout/keyboard_table.h" line="126"/>
+        <location filename="../../src/window/layout/keyboard_table.h" line="127"/>
         <source>Alt+P shows or hides the contact panel once its button shows.</source>
         <translation>联系信息面板的按钮出现后，Alt+P 显示或隐藏该面板。</translation>
     </message>

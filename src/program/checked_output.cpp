@@ -6,11 +6,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
-#include <QByteArray>
-
-#include "application/user_language.h"
+#include "said.h"
 
 namespace byteloom {
 namespace {
@@ -30,7 +27,7 @@ void ReportFailedOutput() {
 }
 
 // A closed standard output would hand its number to the next descriptor that
-// opens (the toolkit's event pipe, say), which would then take the output. A
+// opens (a library's pipe, say), which would then take the output. A
 // read-only /dev/null in its place fails every write as the closed one would.
 void HoldClosedOutput() {
   if (fcntl(STDOUT_FILENO, F_GETFD) != -1 || errno != EBADF) return;
@@ -44,16 +41,15 @@ void HoldClosedOutput() {
 
 [[noreturn]] void EndWithFailedOutput(int cause) {
   std::fprintf(stderr, "%s%s%s\n", failureWords, cause != 0 ? ": " : "",
-               cause != 0 ? std::strerror(cause) : "");
+               cause != 0 ? SystemError(cause).c_str() : "");
   std::_Exit(kOutputFailed);
 }
 
 void CheckOutputAtExit() {
-  const QByteArray words =
-      InUserLanguage("CommandLine", QT_TRANSLATE_NOOP("CommandLine",
-                                                      "byteloom: the output could not be written"))
-          .toLocal8Bit();
-  std::snprintf(failureWords, sizeof failureWords, "%s", words.constData());
+  const std::string_view words =
+      Said(QT_TRANSLATE_NOOP("CommandLine", "byteloom: the output could not be written"));
+  std::snprintf(failureWords, sizeof failureWords, "%.*s", static_cast<int>(words.size()),
+                words.data());
   HoldClosedOutput();
   // Text longer than the stream's buffer is written past it, and a failure
   // there leaves no cause for the flush at exit to name: all of --help fits here.

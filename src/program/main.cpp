@@ -1,38 +1,9 @@
-// Byteloom's start-up: the command line, the application object, the one
-// window, the event loop.
-#include <cstdio>
-#include <memory>
-
-#include "application/application.h"
-#include "platform/client_buffers.h"
+// Byteloom's start: the command line, which needs no toolkit, and the window,
+// whose part is run only when it opens.
 #include "command_line.h"
-#include "platform/display_guard.h"
-#include "toolkit_messages.h"
-#include "form/main_form.h"
-#include "application/user_language.h"
+#include "window_start.h"
 
 int main(int argc, char** argv) {
-  byteloom::InstallToolkitMessageFilter();
   if (const auto exitCode = byteloom::RunWindowlessOptions(argc, argv)) return *exitCode;
-  if (byteloom::NoDisplayNamed()) {
-    const QString message = byteloom::InUserLanguage(
-        "CommandLine",
-        QT_TRANSLATE_NOOP("CommandLine",
-                          "byteloom: no graphical display found (DISPLAY and WAYLAND_DISPLAY are "
-                          "unset).\nStart Byteloom from a desktop session, or under Xvfb.\n"));
-    std::fputs(message.toLocal8Bit().constData(), stderr);
-    return 1;
-  }
-  byteloom::LeaveOutClientBuffers();
-  std::unique_ptr<byteloom::Application> application;
-  {
-    const byteloom::DisplayGuard guard;
-    application = std::make_unique<byteloom::Application>(argc, argv);
-  }
-  TfrmMain window;
-  frmMain = &window;
-  window.show();
-  const int exitCode = application->exec();
-  frmMain = nullptr;
-  return exitCode;
+  return byteloom::StartWindow(argv);
 }

@@ -55,6 +55,10 @@ broken --without-lintian "icon left out" "FAIL - carries usr/share/icons/hicolor
 broken "manual page with an unknown macro" "groff-message" \
   sh -c 'page=usr/share/man/man1/byteloom.1.gz
          { gzip -dc "$page"; echo ".BOGUS macro"; } | gzip -9n >"$page.new" && mv "$page.new" "$page"'
+multiarch=$(dpkg-architecture --query DEB_HOST_MULTIARCH)
+broken --without-lintian "window's part left out" \
+  "FAIL - carries usr/lib/$multiarch/byteloom/byteloom-window" \
+  rm "usr/lib/$multiarch/byteloom/byteloom-window"
 broken --without-lintian "dependency dropped" "FAIL - Depends names exactly" \
   sed -i 's/^Depends: \(.*\), libqt6widgets6 ([^)]*)/Depends: \1/' DEBIAN/control
 broken --without-lintian "built for another release" "FAIL - control: Version is the project's" \

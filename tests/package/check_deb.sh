@@ -70,8 +70,13 @@ fi
 # --- files, owners and modes ------------------------------------------------------
 
 app_id=org.example.Byteloom
+multiarch=$(dpkg-architecture --query DEB_HOST_MULTIARCH 2>/dev/null)
+# The window's part, which the command line runs when the window opens:
+# among the package's private files.
+window_part=usr/lib/$multiarch/byteloom/byteloom-window
 expected_files=(
   usr/bin/byteloom
+  "$window_part"
   "usr/share/applications/$app_id.desktop"
   "usr/share/metainfo/$app_id.metainfo.xml"
   usr/share/man/man1/byteloom.1.gz
@@ -95,33 +100,44 @@ for path in "${expected_files[@]}"; do
 done
 
 # Nothing outside /usr, no file that is not root's, no mode but the usual.
-unusual=$(awk '
+unusual=$(awk -v part="$window_part" '
   $3 !~ /^usr\// && $3 != "" { print "outside /usr: " $3; next }
   $2 != "root/root" { print "owner " $2 ": " $3; next }
   $1 ~ /^d/ && $1 != "drwxr-xr-x" { print $1 ": " $3; next }
-  $1 ~ /^-/ && $3 == "usr/bin/byteloom" && $1 != "-rwxr-xr-x" { print $1 ": " $3; next }
-  $1 ~ /^-/ && $3 != "usr/bin/byteloom" && $1 != "-rw-r--r--" { print $1 ": " $3 }
+  $1 ~ /^-/ && ($3 == "usr/bin/byteloom" || $3 == part) { if ($1 != "-rwxr-xr-x") print $1 ": " $3; next }
+  $1 ~ /^-/ && $1 != "-rw-r--r--" { print $1 ": " $3 }
 ' "$scratch/contents")
-expect_equal "owners root/root, modes 755 for folders and the program, 644 for the rest" "" "$unusual"
+expect_equal "owners root/root, modes 755 for folders, the program and its window's part, 644 for the rest" \
+  "" "$unusual"
 
 dpkg-deb --extract "$deb" "$scratch/root"
 program=$scratch/root/usr/bin/byteloom
-if [[ -f $program ]]; then
-  if file "$program" | grep -q ', stripped'; then
-    pass "the program is stripped"
-  else
-    fail "the program is stripped" "$(file -b "$program")"
+part=$scratch/root/$window_part
+for binary in "$program" "$part"; do
+  if [[ -f $binary ]]; then
+    if file "$binary" | grep -q ', stripped'; then
+      pass "$(basename "$binary") is stripped"
+    else
+      fail "$(basename "$binary") is stripped" "$(file -b "$binary")"
+    fi
   fi
+done
+
+# The command line needs none of the toolkit; the window's part holds it.
+if [[ -f $program ]]; then
+  toolkit_needed=$(readelf --dynamic "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' |
+    grep -E '^lib(Qt|X11|xcb|fontconfig|icu|dbus)' | tr '\n' ' ')
+  expect_equal "the command line links no library of the toolkit" "" "$toolkit_needed"
 fi
 
 # --- dependencies: exactly the packages of the libraries the program loads --------
 
-# The packages that hold the program's libraries: each soname looked up, in
-# one query, in this architecture's library folders (a package may own it
-# under /lib or /usr/lib).
-if [[ -f $program ]]; then
-  multiarch=$(dpkg-architecture --query DEB_HOST_MULTIARCH 2>/dev/null)
-  mapfile -t sonames < <(readelf --dynamic "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+# The packages that hold the libraries of the program and its window's part:
+# each soname looked up, in one query, in this architecture's library folders
+# (a package may own it under /lib or /usr/lib).
+if [[ -f $program && -f $part ]]; then
+  mapfile -t sonames < <(for binary in "$program" "$part"; do readelf --dynamic "$binary"; done |
+    sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' | sort -u)
   candidates=()
   for soname in "${sonames[@]}"; do
     candidates+=("/lib/$multiarch/$soname" "/usr/lib/$multiarch/$soname")

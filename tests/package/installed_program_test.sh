@@ -49,6 +49,21 @@ if [[ $printed != $'255\n00000000000000FF\nFF00000000000000' ]]; then
   echo "FAIL - the installed byteloom --print 255 writes: $printed"
   exit 1
 fi
+# ... which maps no library of the toolkit (Qt, X11, fontconfig, ICU, D-Bus).
+loaded=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LD_DEBUG=libs /usr/bin/byteloom \
+  --print 255 2>&1 >/dev/null | grep -o 'calling init: [^ ]*' || true)
+if ! grep -q 'libc\.so' <<<"$loaded" ||
+  grep -Eq 'libQt|libX11|libxcb|libfontconfig|libicu|libdbus' <<<"$loaded"; then
+  echo "FAIL - the installed byteloom --print 255 maps these libraries: $(tr '\n' ' ' <<<"$loaded")"
+  exit 1
+fi
+# The window's part is found where the package put it: without a display, it
+# is the part that says so.
+said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM /usr/bin/byteloom 2>&1) || true
+if [[ $said != "byteloom: no graphical display found"* ]]; then
+  echo "FAIL - the installed byteloom without a display says: $said"
+  exit 1
+fi
 version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM /usr/bin/byteloom --version 2>&1) || true
 # The package's version without the release it is built for (~deb12u1).
 package_version=$(dpkg-query -W -f='${Version}' byteloom)

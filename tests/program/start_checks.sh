@@ -4,7 +4,7 @@
 # cannot be reached. Each check runs the program with a clean environment
 # (no DISPLAY, no WAYLAND_DISPLAY, no QT_QPA_PLATFORM unless the check sets it).
 #
-# Usage: start_checks.sh PROGRAM command-line|failed-writes|unreachable-display
+# Usage: start_checks.sh PROGRAM command-line|failed-writes|unreachable-display|light
 # Prints one line per check and "N passed, M failed"; fails on any failure.
 set -uo pipefail
 
@@ -20,7 +20,7 @@ runtime=$scratch/runtime
 mkdir -m 0700 "$runtime"
 
 # Where run sends the program's standard output: a file, or "closed"; and
-# what it reads as standard input.
+# what it reads as standard input: a file, or "closed".
 into=$scratch/out
 from=/dev/null
 
@@ -39,6 +39,8 @@ run() {
     ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}" "${assignments[@]}")
   if [[ $into == closed ]]; then
     "${environment[@]}" timeout 20 "$program" "$@" <"$from" >&- 2>"$scratch/err"
+  elif [[ $from == closed ]]; then
+    "${environment[@]}" timeout 20 "$program" "$@" <&- >"$into" 2>"$scratch/err"
   else
     "${environment[@]}" timeout 20 "$program" "$@" <"$from" >"$into" 2>"$scratch/err"
   fi
@@ -295,11 +297,86 @@ unreachable_display() {
   expect "no display named at all" 1 "^$" "^byteloom: no graphical display found"
 }
 
+# Every message the command line says, in English and in Chinese, is the
+# program's own line: "byteloom: " first, the usage line after a usage error,
+# nothing of the toolkit's.
+own_messages() {
+  local language case said
+  local -a words
+  # The words of each command line parted by "|".
+  local -a cases=(
+    "--bogus" "--print|--json=yes|1" "--print|--from" "foo" "--print|--from|hex|1" "--json"
+    "--print|12a" "--print|99999999999999999999" "--print|--unsigned|-1" "--print|--from|be|{}"
+    "--print|--from|be|0x" "--print|--from|be|{0x12" "--print|--from|be|{0x12 0x34}"
+    "--print|--from|be|123456789ABCDEF012345" "--print|--from|le|12 3" "--print|--from|be|0xZZ")
+  for language in LANG=C.UTF-8 LANG=zh_CN.UTF-8; do
+    for case in "${cases[@]}"; do
+      IFS='|' read -ra words <<<"$case"
+      run "$language" -- "${words[@]}"
+      said=${err%%$'\n'*}
+      if [[ $status != 2 ]]; then
+        fail "$case under $language" "exit status $status; stderr: ${err:0:300}"
+      elif [[ $said != "byteloom: "* || $err =~ QString|qt\.|Qt ]]; then
+        fail "$case under $language" "not the program's own words: ${err:0:300}"
+      elif [[ $err == *$'\n'* && ${err#*$'\n'} != Usage:* && ${err#*$'\n'} != 用法：* ]]; then
+        fail "$case under $language" "a line beside the message: ${err:0:300}"
+      else
+        pass "$case under $language"
+      fi
+    done
+  done
+}
+
+# The command line maps no library of the toolkit, the display or its text
+# (Qt, X11, fontconfig, ICU, D-Bus); the window's part, run only when the
+# window opens, does.
+light() {
+  own_messages
+  local arguments loaded
+  for arguments in "--print 255" --help --version --bogus; do
+    # shellcheck disable=SC2086 # the option and its text, split on purpose
+    run LD_DEBUG=libs -- $arguments
+    loaded=$(grep -o 'calling init: [^ ]*' <<<"$err")
+    if ! grep -q 'libc\.so' <<<"$loaded"; then
+      fail "$arguments maps no toolkit" "no library loading was traced: ${err:0:300}"
+    elif grep -Eq 'libQt|libX11|libxcb|libfontconfig|libicu|libdbus|libGL' <<<"$loaded"; then
+      fail "$arguments maps no toolkit" "$(tr '\n' ' ' <<<"$loaded")"
+    else
+      pass "$arguments maps no toolkit"
+    fi
+  done
+  run -- --only %3 --print 5
+  expect "a value holding a placeholder is said as written" 2 "^$" \
+    "^byteloom: --only takes dec, be, le, bin, oct, float, not '%3'${nl}${usage}$"
+  run -- --print --from $'b\xff'
+  expect "a usage error shows a byte that is not UTF-8" 2 "^$" \
+    "^byteloom: --from takes dec, be, le, bin, oct, float, not 'b\\\\xFF'${nl}${usage}$"
+  run LANG=zh_CN.UTF-8 -- --print --from $'b\xff'
+  # shellcheck disable=SC1111 # the Chinese quotes are the message's own
+  expect "a usage error shows a byte that is not UTF-8 in Chinese" 2 "^$" \
+    "^byteloom: --from 只接受 dec, be, le, bin, oct, float，而不是“b\\\\xFF”${nl}用法："
+  from=closed
+  run -- --print -
+  from=/dev/null
+  expect "--print - with standard input closed" 2 "^$" \
+    "^byteloom: standard input could not be read: Bad file descriptor$"
+  # Without its window's part, the command line still prints; the window is a clear message.
+  local alone=$scratch/alone
+  mkdir "$alone"
+  cp "$program" "$alone/byteloom"
+  program=$alone/byteloom run -- --print 255
+  expect "--print without the window's part" 0 "$(forms 255 00000000000000FF FF00000000000000)" "^$"
+  program=$alone/byteloom run DISPLAY=:0 --
+  expect "the window without its part" 1 "^$" \
+    "^byteloom: the window could not be started: .*/byteloom-window: No such file or directory$"
+}
+
 case ${2:-} in
   command-line) command_line; terminal; reader_gone ;;
   failed-writes) failed_writes ;;
   unreachable-display) unreachable_display ;;
-  *) echo "usage: $0 PROGRAM command-line|failed-writes|unreachable-display" >&2; exit 2 ;;
+  light) light ;;
+  *) echo "usage: $0 PROGRAM command-line|failed-writes|unreachable-display|light" >&2; exit 2 ;;
 esac
 report_tally
 ((report_failed == 0))

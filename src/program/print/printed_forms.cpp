@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <initializer_list>
 #include <utility>
 
 #include "conversion.h"
@@ -14,6 +13,7 @@
 #include "float_reading.h"
 #include "float_text.h"
 #include "hex_reading.h"
+#include "message_text.h"
 #include "short_decimal.h"
 #include "unicode_text.h"
 #include "width_forms.h"
@@ -174,24 +174,6 @@ void AppendRejectedJson(std::string& out, std::string_view input, const Rejectio
   out += ",\"error\":";
   AppendJsonString(out, EnglishMessage(rejection));
   out += "}\n";
-}
-
-// `pattern` with each %N replaced by arguments[N - 1], in one pass, so that a
-// "%2" inside an argument stays as it is.
-std::string Substituted(std::string_view pattern, std::initializer_list<std::string_view> arguments) {
-  std::string out;
-  for (std::size_t at = 0; at < pattern.size(); ++at) {
-    const char next = at + 1 < pattern.size() ? pattern[at + 1] : '\0';
-    const bool placeholder = pattern[at] == '%' && next >= '1' &&
-                             static_cast<std::size_t>(next - '1') < arguments.size();
-    if (placeholder) {
-      out += arguments.begin()[next - '1'];
-      ++at;
-    } else {
-      out += pattern[at];
-    }
-  }
-  return out;
 }
 
 // The 64-bit decimal field's reading, signed or unsigned.

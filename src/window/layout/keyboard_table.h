@@ -2,7 +2,8 @@
 // it does, what a screen reader then hears, and how the help tells it. The
 // window binds the keys from these rows (form/keyboard_commands.h), the
 // fields' tooltips and F1 say their paragraphs (help/hover_help.h) and
-// --help writes their lines (help/window_keys_help.h); the manual page and
+// --help writes their lines (src/program/help/, from a table its writer,
+// write_window_keys.cpp, makes of these rows at build); the manual page and
 // the README name the same keys, which a test compares with the rows.
 #pragma once
 

@@ -2,33 +2,31 @@
 // in English and in Chinese: headings over their keys, the keys aligned.
 #include <gtest/gtest.h>
 
-#include <QTranslator>
+#include <algorithm>
 
-#include "help/window_keys_help.h"
+#include "help_text.h"
+#include "message_table.h"
 
 namespace byteloom {
 namespace {
 
-QString English(const char*, const char* source) { return QString::fromUtf8(source); }
+const MessageLanguage* English() { return nullptr; }
 
-QString Chinese(const char* context, const char* source) {
-  static QTranslator translator;
-  [[maybe_unused]] static const bool loaded =
-      translator.load(QStringLiteral(":/byteloom/translations/byteloom_zh_CN.qm"));
-  const QString translated = translator.translate(context, source);
-  return translated.isEmpty() ? QString::fromUtf8(source) : translated;
+const MessageLanguage* Chinese() {
+  const auto chinese = std::ranges::find(kMessageLanguages, "zh_CN", &MessageLanguage::name);
+  return chinese == kMessageLanguages.end() ? nullptr : &*chinese;
 }
 
 struct Language {
   const char* name;
-  Translator said;
+  const MessageLanguage* (*said)();
   const char* block;
 };
 
 class WindowKeysHelpTest : public ::testing::TestWithParam<Language> {};
 
 TEST_P(WindowKeysHelpTest, ReadsAsWritten) {
-  EXPECT_EQ(WindowKeysHelp(GetParam().said).toStdString(), GetParam().block);
+  EXPECT_EQ(WindowKeysHelp(GetParam().said()), GetParam().block);
 }
 
 INSTANTIATE_TEST_SUITE_P(

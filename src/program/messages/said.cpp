@@ -1,0 +1,40 @@
+#include "said.h"
+
+#include <clocale>
+#include <cstring>
+#include <optional>
+
+#include "message_language.h"
+#include "message_text.h"
+
+namespace byteloom {
+
+const MessageLanguage* UserMessageLanguage() {
+  // Chosen once: the environment does not change while the command line speaks.
+  static const std::optional<MessageLanguage> language =
+      ChooseMessageLanguage(LocaleVariablesOfProcess(), kMessageLanguages);
+  return language ? &*language : nullptr;
+}
+
+std::string_view Translated(std::string_view source, const MessageLanguage* language) {
+  if (language == nullptr) return source;
+  for (const TranslatedText& text : language->texts) {
+    if (text.source == source) return text.translation;
+  }
+  return source;
+}
+
+std::string_view Said(std::string_view source) {
+  return Translated(source, UserMessageLanguage());
+}
+
+std::string Said(std::string_view source, const std::vector<std::string>& arguments) {
+  return Substituted(Said(source), arguments);
+}
+
+std::string SystemError(int cause) {
+  [[maybe_unused]] static const bool localized = std::setlocale(LC_ALL, "") != nullptr;
+  return std::strerror(cause);
+}
+
+}  // namespace byteloom
