@@ -8,7 +8,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir=${1:?usage: fuzz.sh BUILD_DIR [SECONDS_PER_TARGET]}
 seconds=${2:-20}
-targets=(parse_integer_fuzzer converter_commit_fuzzer hex_reading_fuzzer float_reading_fuzzer)
+targets=(parse_integer_fuzzer converter_commit_fuzzer hex_reading_fuzzer float_reading_fuzzer
+  width_forms_fuzzer)
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DBYTELOOM_FUZZ=ON -DBYTELOOM_GUI=OFF -DBYTELOOM_TESTS=OFF -DBYTELOOM_BENCHMARKS=OFF >/dev/null

@@ -37,32 +37,37 @@ Start Byteloom from a desktop session, or under Xvfb.
         <translation>byteloom: 无法写入输出</translation>
     </message>
     <message>
-        <location filename="../../src/program/print/command_options.h" line="68"/>
+        <location filename="../../src/program/print/command_options.h" line="72"/>
         <source>Print each value&apos;s decimal, big-endian and little-endian hexadecimal forms, one a line, and open no window. The values follow the option (or --print=VALUE); &quot;-&quot;, or no value with a pipe or file as standard input, reads one value a line from standard input. Values are read as the decimal field reads them: spaces, a sign, a $ or 0x prefix for hexadecimal. Put -- before a value that starts with a dash and a letter.</source>
         <translation>打印每个值的十进制、大端十六进制和小端十六进制形式，各占一行，不打开窗口。值跟在选项之后（或写作 --print=VALUE）；“-”，或标准输入为管道或文件时不给值，则从标准输入每行读取一个值。值按十进制字段的读法读取：空格、符号、表示十六进制的 $ 或 0x 前缀。以短横线加字母开头的值，请在其前面加 --。</translation>
     </message>
     <message>
-        <location filename="../../src/program/print/command_options.h" line="78"/>
-        <source>Read the values in decimal (dec, the default), big-endian (be) or little-endian (le) hexadecimal. Hexadecimal may come with a 0x or $ prefix or an h suffix, as bytes parted by spaces, colons, commas, dashes or underscores (up to 8), as \x escapes or as a C array {0x34, 0x12}.</source>
-        <translation>按十进制（dec，默认）、大端（be）或小端（le）十六进制读取值。十六进制可带 0x 或 $ 前缀或 h 后缀，可写成以空格、冒号、逗号、短横线或下划线分隔的字节（最多 8 个）、\x 转义序列或 C 数组 {0x34, 0x12}。</translation>
+        <location filename="../../src/program/print/command_options.h" line="82"/>
+        <source>Read the values in decimal (dec, the default), big-endian (be) or little-endian (le) hexadecimal. Hexadecimal may come with a 0x or $ prefix or an h suffix, as bytes parted by spaces, colons, commas, dashes or underscores (up to 8), as \x escapes or as a C array {0x34, 0x12}. Binary (bin) and octal (oct) are the whole pattern&apos;s digits, fewer widened with zeros in front. A floating-point value (float: binary16, binary32 or binary64 at --width 16, 32 or 64) is a decimal or C99 hexadecimal number (0.1, 0x1.8p1), inf, -inf, nan or nan(0x...), rounded to the nearest.</source>
+        <translation>按十进制（dec，默认）、大端（be）或小端（le）十六进制读取值。十六进制可带 0x 或 $ 前缀或 h 后缀，可写成以空格、冒号、逗号、短横线或下划线分隔的字节（最多 8 个）、\x 转义序列或 C 数组 {0x34, 0x12}。二进制（bin）和八进制（oct）是整个位模式的数字，位数不足时在前面补零。浮点值（float：--width 16、32 或 64 时为 binary16、binary32 或 binary64）是十进制或 C99 十六进制数（0.1、0x1.8p1）、inf、-inf、nan 或 nan(0x...)，按最接近的值舍入。</translation>
     </message>
     <message>
-        <location filename="../../src/program/print/command_options.h" line="85"/>
+        <location filename="../../src/program/print/command_options.h" line="99"/>
+        <source>Read and print values of 8, 16, 32 or 64 bits (the default): decimal within the width&apos;s range, hexadecimal of 2, 4, 8 or 16 digits, its bytes reversed within the width for little-endian.</source>
+        <translation>读取和打印 8、16、32 或 64 位（默认）的值：十进制须在该宽度的范围内，十六进制为 2、4、8 或 16 位，小端时在该宽度内反转字节顺序。</translation>
+    </message>
+    <message>
+        <location filename="../../src/program/print/command_options.h" line="105"/>
+        <source>Print only this form; repeat it for more, printed in the order given. bin and oct write the width&apos;s whole pattern; float writes the shortest decimal that reads back to the same bits, a NaN as nan(0x...) with its payload.</source>
+        <translation>只打印此形式；重复此选项可打印多种，按给出的顺序打印。bin 和 oct 写出该宽度的整个位模式；float 写出读回后位模式相同的最短十进制数，NaN 写成带载荷的 nan(0x...)。</translation>
+    </message>
+    <message>
+        <location filename="../../src/program/print/command_options.h" line="113"/>
+        <source>Write hexadecimal as plain digits (the default), with a 0x prefix, as bytes parted by spaces, as a C array or as \x escapes. Binary takes plain or bytes (its bits grouped by bytes); octal and float take plain alone.</source>
+        <translation>十六进制写成纯数字（默认）、带 0x 前缀、以空格分隔的字节、C 数组或 \x 转义序列。二进制接受 plain 或 bytes（按字节分组的位）；八进制和 float 只接受 plain。</translation>
+    </message>
+    <message>
+        <location filename="../../src/program/print/command_options.h" line="94"/>
         <source>Read and print decimal as unsigned, from 0 to 18446744073709551615.</source>
         <translation>将十进制按无符号数读取和打印，范围为 0 至 18446744073709551615。</translation>
     </message>
     <message>
-        <location filename="../../src/program/print/command_options.h" line="90"/>
-        <source>Print only this form; repeat it for more, printed in the order given.</source>
-        <translation>只打印此形式；重复此选项可打印多种，按给出的顺序打印。</translation>
-    </message>
-    <message>
-        <location filename="../../src/program/print/command_options.h" line="95"/>
-        <source>Write hexadecimal as plain digits (the default), with a 0x prefix, as bytes parted by spaces, as a C array or as \x escapes.</source>
-        <translation>十六进制写成纯数字（默认）、带 0x 前缀、以空格分隔的字节、C 数组或 \x 转义序列。</translation>
-    </message>
-    <message>
-        <location filename="../../src/program/print/command_options.h" line="99"/>
+        <location filename="../../src/program/print/command_options.h" line="119"/>
         <source>Print one JSON object a value: &quot;input&quot; and the forms as strings, or &quot;error&quot; for a rejected value.</source>
         <translation>每个值打印一个 JSON 对象：“input”及各形式（均为字符串），被拒绝的值则给出“error”。</translation>
     </message>
@@ -102,95 +107,181 @@ Start Byteloom from a desktop session, or under Xvfb.
         <translation>--%1 只接受 %3，而不是“%2”</translation>
     </message>
     <message>
-        <location filename="../../src/program/print/print_command.h" line="50"/>
+        <location filename="../../src/program/print/print_command.h" line="51"/>
+        <source>--style %1 does not apply to %2, which takes %3</source>
+        <translation>--style %1 不适用于 %2，它只接受 %3</translation>
+    </message>
+    <message>
+        <location filename="../../src/program/print/print_command.h" line="52"/>
+        <source>an 8-bit value has no floating-point form: float takes --width 16, 32 or 64</source>
+        <translation>8 位的值没有浮点形式：float 只接受 --width 16、32 或 64</translation>
+    </message>
+    <message>
+        <location filename="../../src/program/print/print_command.h" line="55"/>
         <source>--%1 shapes what --print prints: give --print too</source>
         <translation>--%1 决定 --print 打印的内容：请同时给出 --print</translation>
     </message>
     <message>
-        <location filename="../../src/program/print/printed_forms.cpp" line="83"/>
+        <location filename="../../src/program/print/printed_forms.cpp" line="86"/>
         <source>it has no digits</source>
         <translation>其中没有数字</translation>
     </message>
     <message>
-        <location filename="../../src/program/print/printed_forms.cpp" line="85"/>
+        <location filename="../../src/program/print/printed_forms.cpp" line="88"/>
         <source>%1 is not a hexadecimal digit</source>
         <translation>%1 不是十六进制数字</translation>
     </message>
     <message>
-        <location filename="../../src/program/print/printed_forms.cpp" line="87"/>
+        <location filename="../../src/program/print/printed_forms.cpp" line="90"/>
         <source>it has more than 16 digits</source>
         <translation>其数字超过 16 位</translation>
     </message>
     <message>
-        <location filename="../../src/program/print/printed_forms.cpp" line="89"/>
+        <location filename="../../src/program/print/printed_forms.cpp" line="92"/>
         <source>%1 does not make whole bytes (two digits a byte)</source>
         <translation>%1 不能构成完整的字节（每字节两位数字）</translation>
     </message>
     <message>
-        <location filename="../../src/program/print/printed_forms.cpp" line="91"/>
+        <location filename="../../src/program/print/printed_forms.cpp" line="94"/>
         <source>it has more than 8 bytes, the last from %1 on</source>
         <translation>其字节超过 8 个，多出的从 %1 开始</translation>
     </message>
     <message>
-        <location filename="../../src/program/print/printed_forms.cpp" line="93"/>
+        <location filename="../../src/program/print/printed_forms.cpp" line="96"/>
         <source>the separator %1 differs from the one before</source>
         <translation>分隔符 %1 与前面的不同</translation>
     </message>
     <message>
-        <location filename="../../src/program/print/printed_forms.cpp" line="95"/>
+        <location filename="../../src/program/print/printed_forms.cpp" line="98"/>
         <source>the separator %1 stands next to no byte</source>
         <translation>分隔符 %1 旁边没有字节</translation>
     </message>
     <message>
-        <location filename="../../src/program/print/printed_forms.cpp" line="97"/>
+        <location filename="../../src/program/print/printed_forms.cpp" line="100"/>
         <source>its C array has no closing }</source>
         <translation>其 C 数组缺少结尾的 }</translation>
     </message>
     <message>
-        <location filename="../../src/program/print/printed_forms.cpp" line="99"/>
+        <location filename="../../src/program/print/printed_forms.cpp" line="102"/>
         <source>the C array&apos;s element %1 does not start with 0x</source>
         <translation>C 数组的元素 %1 不以 0x 开头</translation>
     </message>
     <message>
-        <location filename="../../src/program/print/printed_forms.cpp" line="101"/>
+        <location filename="../../src/program/print/printed_forms.cpp" line="104"/>
         <source>the C array&apos;s elements are not parted by commas</source>
         <translation>C 数组的元素没有用逗号分隔</translation>
     </message>
     <message>
-        <location filename="../../src/program/print/printed_forms.cpp" line="103"/>
+        <location filename="../../src/program/print/printed_forms.cpp" line="106"/>
         <source>%1 is not a \x escape</source>
         <translation>%1 不是 \x 转义序列</translation>
     </message>
     <message>
-        <location filename="../../src/program/print/printed_forms.h" line="84"/>
+        <location filename="../../src/program/print/printed_forms.h" line="86"/>
         <source>%1 is not a decimal number</source>
         <translation>%1 不是十进制数</translation>
     </message>
     <message>
-        <location filename="../../src/program/print/printed_forms.h" line="85"/>
+        <location filename="../../src/program/print/printed_forms.h" line="87"/>
         <source>%1 is too long: a line holds at most 1048576 bytes</source>
         <translation>%1 太长：一行最多 1048576 字节</translation>
     </message>
     <message>
-        <location filename="../../src/program/print/printed_forms.h" line="90"/>
+        <location filename="../../src/program/print/printed_forms.h" line="92"/>
         <source>%1 is out of range: %2</source>
         <extracomment>%1 is the quoted text, %2 the range it lies beyond.</extracomment>
         <translation>%1 超出范围：%2</translation>
     </message>
     <message>
-        <location filename="../../src/program/print/printed_forms.h" line="91"/>
+        <location filename="../../src/program/print/printed_forms.h" line="93"/>
         <source>an unsigned decimal number lies from 0 to 18446744073709551615, a hexadecimal one has up to 16 digits</source>
         <translation>无符号十进制数须在 0 至 18446744073709551615 之间，十六进制数最多 16 位</translation>
     </message>
     <message>
-        <location filename="../../src/program/print/printed_forms.h" line="96"/>
+        <location filename="../../src/program/print/printed_forms.h" line="98"/>
         <source>%1 is not big-endian hexadecimal: %2</source>
         <translation>%1 不是大端十六进制：%2</translation>
     </message>
     <message>
-        <location filename="../../src/program/print/printed_forms.h" line="98"/>
+        <location filename="../../src/program/print/printed_forms.h" line="100"/>
         <source>%1 is not little-endian hexadecimal: %2</source>
         <translation>%1 不是小端十六进制：%2</translation>
+    </message>
+    <message>
+        <location filename="../../src/program/print/printed_forms.h" line="102"/>
+        <source>%1 is not binary: %2</source>
+        <translation>%1 不是二进制：%2</translation>
+    </message>
+    <message>
+        <location filename="../../src/program/print/printed_forms.h" line="103"/>
+        <source>%1 is not octal: %2</source>
+        <translation>%1 不是八进制：%2</translation>
+    </message>
+    <message>
+        <location filename="../../src/program/print/printed_forms.h" line="105"/>
+        <source>%1 is not a floating-point number</source>
+        <translation>%1 不是浮点数</translation>
+    </message>
+    <message>
+        <location filename="../../src/program/print/printed_forms.h" line="109"/>
+        <source>it does not fit in %1 bits</source>
+        <translation>它超出了 %1 位</translation>
+    </message>
+    <message>
+        <location filename="../../src/program/print/printed_forms.h" line="111"/>
+        <source>it has more digits than %1 bits take</source>
+        <translation>其数字多于 %1 位所能容纳的位数</translation>
+    </message>
+    <message>
+        <location filename="../../src/program/print/printed_forms.h" line="113"/>
+        <source>%1 is not a binary digit</source>
+        <translation>%1 不是二进制数字</translation>
+    </message>
+    <message>
+        <location filename="../../src/program/print/printed_forms.h" line="115"/>
+        <source>%1 is not an octal digit</source>
+        <translation>%1 不是八进制数字</translation>
+    </message>
+    <message>
+        <location filename="../../src/program/print/printed_forms.h" line="116"/>
+        <source>rounded to %1 it would be infinite (write inf for an infinity)</source>
+        <translation>舍入为 %1 后将是无穷大（无穷大请写 inf）</translation>
+    </message>
+    <message>
+        <location filename="../../src/program/print/printed_forms.h" line="119"/>
+        <source>a NaN&apos;s payload lies from 0x1 to 0x%1</source>
+        <extracomment>%1 is the largest payload in hexadecimal digits.</extracomment>
+        <translation>NaN 的载荷须在 0x1 至 0x%1 之间</translation>
+    </message>
+    <message>
+        <location filename="../../src/program/print/printed_forms.h" line="122"/>
+        <source>an 8-bit decimal number lies from -128 to 127</source>
+        <translation>8 位十进制数须在 -128 至 127 之间</translation>
+    </message>
+    <message>
+        <location filename="../../src/program/print/printed_forms.h" line="124"/>
+        <source>a 16-bit decimal number lies from -32768 to 32767</source>
+        <translation>16 位十进制数须在 -32768 至 32767 之间</translation>
+    </message>
+    <message>
+        <location filename="../../src/program/print/printed_forms.h" line="126"/>
+        <source>a 32-bit decimal number lies from -2147483648 to 2147483647</source>
+        <translation>32 位十进制数须在 -2147483648 至 2147483647 之间</translation>
+    </message>
+    <message>
+        <location filename="../../src/program/print/printed_forms.h" line="128"/>
+        <source>an unsigned 8-bit decimal number lies from 0 to 255</source>
+        <translation>无符号 8 位十进制数须在 0 至 255 之间</translation>
+    </message>
+    <message>
+        <location filename="../../src/program/print/printed_forms.h" line="130"/>
+        <source>an unsigned 16-bit decimal number lies from 0 to 65535</source>
+        <translation>无符号 16 位十进制数须在 0 至 65535 之间</translation>
+    </message>
+    <message>
+        <location filename="../../src/program/print/printed_forms.h" line="132"/>
+        <source>an unsigned 32-bit decimal number lies from 0 to 4294967295</source>
+        <translation>无符号 32 位十进制数须在 0 至 4294967295 之间</translation>
     </message>
     <message>
         <location filename="../../src/window/layout/keyboard_table.h" line="65"/>

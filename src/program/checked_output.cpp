@@ -51,6 +51,10 @@ void CheckOutputAtExit() {
   std::snprintf(failureWords, sizeof failureWords, "%.*s", static_cast<int>(words.size()),
                 words.data());
   HoldClosedOutput();
+  // Text longer than the stream's buffer is written past it, and a failure
+  // there leaves no cause for the flush at exit to name: all of --help fits here.
+  static char wholeHelp[64 * 1024];
+  if (isatty(STDOUT_FILENO) == 0) std::setvbuf(stdout, wholeHelp, _IOFBF, sizeof wholeHelp);
   std::atexit(&ReportFailedOutput);
 }
 

@@ -25,11 +25,12 @@ completes() {
   fi
 }
 
-completes "every option" "--print --from --unsigned --only --style --json --help --help-all --version" --
+completes "every option" "--print --from --unsigned --width --only --style --json --help --help-all --version" --
 completes "an option's start" "--print" --pr
 completes "--help and --help-all" "--help --help-all" --he
-completes "--from's values" "dec be le" --print --from ""
-completes "--only's values, begun" "be" --print --only b
+completes "--from's values" "dec be le bin oct float" --print --from ""
+completes "--width's values" "8 16 32 64" --print --width ""
+completes "--only's values, begun" "be bin" --print --only b
 completes "--style's values after =" "plain 0x bytes c escaped" --print --style =
 completes "--style's value after = begun" "escaped" --print --style = e
 completes "no options for a value" "" --print 25

@@ -38,6 +38,16 @@ const std::string kLongAccents = [] {
 const std::string kLongOption = "--" + kLongAccents;
 const std::string kFortyAccents = kLongAccents.substr(0, 80);
 
+PrintSettings Shaped(int width, std::vector<PrintedForm> forms, HexStyle style = HexStyle::Plain) {
+  PrintSettings settings;
+  settings.width = width;
+  settings.forms = std::move(forms);
+  settings.style = style;
+  return settings;
+}
+
+const std::vector<PrintedForm> kFieldForms(kFieldRoles.begin(), kFieldRoles.end());
+
 std::vector<CommandCase> CommandCases() {
   return {
       {"Nothing", {}, CommandKind::Window},
@@ -87,9 +97,9 @@ std::vector<CommandCase> CommandCases() {
       {"DashAndLetterIsAnOption", {"--print", "1", "-a5"}, kWrong, {}, {}, kUnknownOption, {"a5"}},
       {"FromWithoutValue", {"--print", "--from"}, kWrong, {}, {}, kMissingValue, {"--from"}},
       {"FromOfAnotherName", {"--print", "--from", "hex", "1"}, kWrong, {}, {}, kNotAChoice,
-       {"from", "hex", "dec, be, le"}},
+       {"from", "hex", "dec, be, le, bin, oct, float"}},
       {"OnlyOfAnotherName", {"--print", "--only=BE"}, kWrong, {}, {}, kNotAChoice,
-       {"only", "BE", "dec, be, le"}},
+       {"only", "BE", "dec, be, le, bin, oct, float"}},
       {"StyleOfAnotherName", {"--print", "--style", "C"}, kWrong, {}, {}, kNotAChoice,
        {"style", "C", "plain, 0x, bytes, c, escaped"}},
       {"JsonWithAValue", {"--print", "--json=yes"}, kWrong, {}, {}, kUnexpectedValue, {"json"}},
@@ -103,11 +113,34 @@ std::vector<CommandCase> CommandCases() {
       // A long word is echoed from its start only, cut where a character ends.
       {"LongStrayWord", {kLongWord}, kWrong, {}, {}, kStrayWord, {std::string(40, 'a') + "..."}},
       {"LongChoice", {"--print", "--only", kLongWord}, kWrong, {}, {}, kNotAChoice,
-       {"only", std::string(40, 'a') + "...", "dec, be, le"}},
+       {"only", std::string(40, 'a') + "...", "dec, be, le, bin, oct, float"}},
       {"LongOptionName", {"--print", kLongOption}, kWrong, {}, {}, kUnknownOption,
        {kFortyAccents + "..."}},
       {"WordOfFortyCharactersWhole", {"--print", "--style", kFortyAccents}, kWrong, {}, {},
        kNotAChoice, {"style", kFortyAccents, "plain, 0x, bytes, c, escaped"}},
+      // The width, and what its forms take of it and of the style.
+      {"Width", {"--print", "--width", "16", "1"}, kPrint, {"1"}, Shaped(16, kFieldForms)},
+      {"WidthAfterEquals", {"--print", "--width=8"}, kPrint, {}, Shaped(8, kFieldForms)},
+      {"WidthOfAnotherSize", {"--print", "--width=24"}, kWrong, {}, {}, kNotAChoice,
+       {"width", "24", "8, 16, 32, 64"}},
+      {"WidthWithoutPrint", {"--width", "32"}, kWrong, {}, {}, kOnlyWithPrint, {"width"}},
+      {"NewFormsInTheOrderGiven", {"--print", "--only", "float", "--only", "bin", "--only", "oct"},
+       kPrint, {}, Shaped(64, {PrintedForm::Float, PrintedForm::Binary, PrintedForm::Octal})},
+      {"FloatAtWidth8", {"--print", "--width", "8", "--only", "float"}, kWrong, {}, {},
+       kNoFloatAtWidth8},
+      {"FromFloatAtWidth8", {"--print", "--from", "float", "--width", "8"}, kWrong, {}, {},
+       kNoFloatAtWidth8},
+      {"BinaryInBytes", {"--print", "--only", "bin", "--style", "bytes"}, kPrint, {},
+       Shaped(64, {PrintedForm::Binary}, HexStyle::Bytes)},
+      {"BinaryEscaped", {"--print", "--only", "bin", "--style", "escaped"}, kWrong, {}, {},
+       kStyleNotForForm, {"escaped", "bin", "plain, bytes"}},
+      {"FloatAsCArray", {"--print", "--style", "c", "--only", "float"}, kWrong, {}, {},
+       kStyleNotForForm, {"c", "float", "plain"}},
+      {"OctalInBytesBesideHexadecimal", {"--print", "--style", "bytes", "--only", "be", "--only", "oct"},
+       kWrong, {}, {}, kStyleNotForForm, {"bytes", "oct", "plain"}},
+      // Decimal is written alike in every style, so every style is taken beside it.
+      {"PrefixedBesideDecimal", {"--print", "--style", "0x", "--only", "dec"}, kPrint, {},
+       Shaped(64, {PrintedForm::Decimal}, HexStyle::Prefixed)},
   };
 }
 
@@ -126,6 +159,7 @@ TEST_P(ReadCommandTest, TellsWhatIsAskedFor) {
   EXPECT_EQ(command.settings.forms, c.settings.forms);
   EXPECT_EQ(command.settings.style, c.settings.style);
   EXPECT_EQ(command.settings.json, c.settings.json);
+  EXPECT_EQ(command.settings.width, c.settings.width);
 }
 
 INSTANTIATE_TEST_SUITE_P(CommandLines, ReadCommandTest, testing::ValuesIn(CommandCases()),

@@ -60,7 +60,7 @@ struct RunCase {
   friend void PrintTo(const RunCase& c, std::ostream* out) { *out << c.name; }
 };
 
-PrintSettings With(PrintSettings settings, std::vector<FieldRole> forms, HexStyle style,
+PrintSettings With(PrintSettings settings, std::vector<PrintedForm> forms, HexStyle style,
                    bool json) {
   settings.forms = forms;
   settings.style = style;

@@ -177,7 +177,7 @@ struct SettingsCase {
   friend void PrintTo(const SettingsCase& c, std::ostream* out) { *out << c.name; }
 };
 
-PrintSettings Only(std::vector<FieldRole> forms, HexStyle style = HexStyle::Plain) {
+PrintSettings Only(std::vector<PrintedForm> forms, HexStyle style = HexStyle::Plain) {
   PrintSettings settings;
   settings.forms = std::move(forms);
   settings.style = style;

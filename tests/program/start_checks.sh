@@ -78,7 +78,7 @@ input() {
 
 command_line() {
   run -- --help
-  expect "--help without a display" 0 "^Usage: .*byteloom \[options\]${nl}.*--print .*--from <dec\|be\|le>.*--unsigned.*--only <dec\|be\|le>.*--style <plain\|0x\|bytes\|c\|escaped>.*--json" "^$"
+  expect "--help without a display" 0 "^Usage: .*byteloom \[options\]${nl}.*--print .*--from <dec\|be\|le\|bin\|oct\|float>.*--unsigned.*--width <8\|16\|32\|64>.*--only <dec\|be\|le\|bin\|oct\|float>.*--style <plain\|0x\|bytes\|c\|escaped>.*--json" "^$"
   expect "--help names the window's keys" 0 "Alt\+1 to Alt\+4.*Alt\+C, Alt\+S.*Alt\+P.*context menu" "^$"
   run -- -h
   expect "-h without a display" 0 "^Usage: .*--version" "^$"
@@ -156,7 +156,17 @@ command_line() {
     '^byteloom: line 1: "7{40}\.\.\." is too long: a line holds at most 1048576 bytes$'
   from=/dev/null
   run -- --print --from hex 1
-  expect "--print --from of another name" 2 "^$" "^byteloom: --from takes dec, be, le, not 'hex'${nl}${usage}$"
+  expect "--print --from of another name" 2 "^$" "^byteloom: --from takes dec, be, le, bin, oct, float, not 'hex'${nl}${usage}$"
+  run -- --print --width 32 --from le 'EF BE AD DE'
+  expect "--print --width 32 from little-endian bytes" 0 "^-559038737${nl}DEADBEEF${nl}EFBEADDE$" "^$"
+  run -- --print --width 16 --from float --only be --only float --json 65504
+  expect "--print --width 16 --from float --json" 0 '^\{"input":"65504","be":"7BFF","float":"65500"\}$' "^$"
+  run -- --print --width 8 --only float 1
+  expect "--print --width 8 --only float" 2 "^$" \
+    "^byteloom: an 8-bit value has no floating-point form: float takes --width 16, 32 or 64${nl}${usage}$"
+  run -- --print --style c --only float 1
+  expect "--print --style c --only float" 2 "^$" \
+    "^byteloom: --style c does not apply to float, which takes plain${nl}${usage}$"
   run -- --json
   expect "--json without --print" 2 "^$" "^byteloom: --json shapes what --print prints: give --print too${nl}${usage}$"
   # Words that no option takes, and options no one knows: a short usage line, exit 2.
@@ -337,14 +347,14 @@ light() {
   done
   run -- --only %3 --print 5
   expect "a value holding a placeholder is said as written" 2 "^$" \
-    "^byteloom: --only takes dec, be, le, not '%3'${nl}${usage}$"
+    "^byteloom: --only takes dec, be, le, bin, oct, float, not '%3'${nl}${usage}$"
   run -- --print --from $'b\xff'
   expect "a usage error shows a byte that is not UTF-8" 2 "^$" \
-    "^byteloom: --from takes dec, be, le, not 'b\\\\xFF'${nl}${usage}$"
+    "^byteloom: --from takes dec, be, le, bin, oct, float, not 'b\\\\xFF'${nl}${usage}$"
   run LANG=zh_CN.UTF-8 -- --print --from $'b\xff'
   # shellcheck disable=SC1111 # the Chinese quotes are the message's own
   expect "a usage error shows a byte that is not UTF-8 in Chinese" 2 "^$" \
-    "^byteloom: --from 只接受 dec, be, le，而不是“b\\\\xFF”${nl}用法："
+    "^byteloom: --from 只接受 dec, be, le, bin, oct, float，而不是“b\\\\xFF”${nl}用法："
   from=closed
   run -- --print -
   from=/dev/null

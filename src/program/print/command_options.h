@@ -17,7 +17,7 @@ namespace byteloom {
 enum class CommandKind { Window, Help, HelpAll, Version, Print, Wrong };
 
 // Names the reader's handler of each option.
-enum class OptionId { Print, From, Unsigned, Only, Style, Json, Help, HelpAll, Version };
+enum class OptionId { Print, From, Unsigned, Width, Only, Style, Json, Help, HelpAll, Version };
 
 // What an option takes after it.
 enum class OptionValue {
@@ -28,7 +28,7 @@ enum class OptionValue {
 
 struct OptionChoice {
   std::string_view name;
-  int value;  // the FieldRole or HexStyle it stands for
+  int value;  // the PrintedForm, HexStyle or width it stands for
 };
 
 struct CommandOption {
@@ -47,10 +47,14 @@ struct CommandOption {
   const char* help;
 };
 
-inline constexpr std::array kFormChoices{
-    OptionChoice{"dec", static_cast<int>(FieldRole::Decimal)},
-    OptionChoice{"be", static_cast<int>(FieldRole::HexBigEndian)},
-    OptionChoice{"le", static_cast<int>(FieldRole::HexLittleEndian)}};
+inline constexpr std::array kFormChoices{OptionChoice{"dec", PrintedForm::Decimal},
+                                         OptionChoice{"be", PrintedForm::HexBigEndian},
+                                         OptionChoice{"le", PrintedForm::HexLittleEndian},
+                                         OptionChoice{"bin", PrintedForm::Binary},
+                                         OptionChoice{"oct", PrintedForm::Octal},
+                                         OptionChoice{"float", PrintedForm::Float}};
+inline constexpr std::array kWidthChoices{OptionChoice{"8", 8}, OptionChoice{"16", 16},
+                                          OptionChoice{"32", 32}, OptionChoice{"64", 64}};
 inline constexpr std::array kStyleChoices{
     OptionChoice{"plain", static_cast<int>(HexStyle::Plain)},
     OptionChoice{"0x", static_cast<int>(HexStyle::Prefixed)},
@@ -79,22 +83,38 @@ inline constexpr std::array kCommandOptions{
                           "Read the values in decimal (dec, the default), big-endian (be) or "
                           "little-endian (le) hexadecimal. Hexadecimal may come with a 0x or $ "
                           "prefix or an h suffix, as bytes parted by spaces, colons, commas, dashes "
-                          "or underscores (up to 8), as \\x escapes or as a C array {0x34, 0x12}.")},
+                          "or underscores (up to 8), as \\x escapes or as a C array {0x34, 0x12}. "
+                          "Binary (bin) and octal (oct) are the whole pattern's digits, fewer "
+                          "widened with zeros in front. A floating-point value (float: binary16, "
+                          "binary32 or binary64 at --width 16, 32 or 64) is a decimal or C99 "
+                          "hexadecimal number (0.1, 0x1.8p1), inf, -inf, nan or nan(0x...), "
+                          "rounded to the nearest.")},
     CommandOption{OptionId::Unsigned, "unsigned", {}, OptionValue::None, {}, CommandKind::Print,
                   true,
                   QT_TRANSLATE_NOOP("CommandLine",
                                     "Read and print decimal as unsigned, from 0 to "
                                     "18446744073709551615.")},
+    CommandOption{
+        OptionId::Width, "width", {}, OptionValue::Choice, kWidthChoices, CommandKind::Print, true,
+        QT_TRANSLATE_NOOP("CommandLine",
+                          "Read and print values of 8, 16, 32 or 64 bits (the default): decimal "
+                          "within the width's range, hexadecimal of 2, 4, 8 or 16 digits, its "
+                          "bytes reversed within the width for little-endian.")},
     CommandOption{OptionId::Only, "only", {}, OptionValue::Choice, kFormChoices,
                   CommandKind::Print, true,
                   QT_TRANSLATE_NOOP("CommandLine",
                                     "Print only this form; repeat it for more, printed in "
-                                    "the order given.")},
+                                    "the order given. bin and oct write the width's whole "
+                                    "pattern; float writes the shortest decimal that reads "
+                                    "back to the same bits, a NaN as nan(0x...) with its "
+                                    "payload.")},
     CommandOption{
         OptionId::Style, "style", {}, OptionValue::Choice, kStyleChoices, CommandKind::Print, true,
         QT_TRANSLATE_NOOP("CommandLine",
                           "Write hexadecimal as plain digits (the default), with a 0x prefix, as "
-                          "bytes parted by spaces, as a C array or as \\x escapes.")},
+                          "bytes parted by spaces, as a C array or as \\x escapes. Binary takes "
+                          "plain or bytes (its bits grouped by bytes); octal and float take plain "
+                          "alone.")},
     CommandOption{OptionId::Json, "json", {}, OptionValue::None, {}, CommandKind::Print, true,
                   QT_TRANSLATE_NOOP("CommandLine",
                                     "Print one JSON object a value: \"input\" and the forms "

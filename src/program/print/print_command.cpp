@@ -46,6 +46,34 @@ bool IsValueWord(std::string_view word) {
          second == '+' || second == ' ';
 }
 
+// Decimal is written alike in every style and hexadecimal takes them all; the
+// other forms have no bytes of hexadecimal digits to spell.
+bool TakesStyle(PrintedForm form, HexStyle style) {
+  switch (form.kind()) {
+    case PrintedForm::Binary:
+      return style == HexStyle::Plain || style == HexStyle::Bytes;
+    case PrintedForm::Octal:
+    case PrintedForm::Float:
+      return style == HexStyle::Plain;
+    case PrintedForm::Decimal:
+    case PrintedForm::HexBigEndian:
+    case PrintedForm::HexLittleEndian:
+      break;
+  }
+  return true;
+}
+
+std::string_view StylesTaken(PrintedForm form) {
+  return form == PrintedForm::Binary ? "plain, bytes" : "plain";
+}
+
+std::string_view ChoiceName(const CommandOption& option, int value) {
+  for (const OptionChoice& choice : option.choices) {
+    if (choice.value == value) return choice.name;
+  }
+  return {};
+}
+
 class CommandReader {
  public:
   explicit CommandReader(std::span<const std::string_view> arguments) : arguments_(arguments) {}
@@ -70,6 +98,7 @@ class CommandReader {
     if (printing_) {
       command_.kind = CommandKind::Print;
       if (chosenForms_) command_.settings.forms = *chosenForms_;
+      CheckForms();
     } else if (!shapingOption_.empty()) {
       Wrong(kOnlyWithPrint, {shapingOption_});
     }
@@ -81,6 +110,21 @@ class CommandReader {
   static std::string_view OptionName(std::string_view word) {
     word.remove_prefix(word.starts_with("--") ? 2 : 1);
     return word.substr(0, word.find('='));
+  }
+
+  // What the forms read and printed take of --width and --style.
+  void CheckForms() {
+    const PrintSettings& settings = command_.settings;
+    const auto isFloat = [](PrintedForm form) { return form == PrintedForm::Float; };
+    if (settings.width == 8 &&
+        (isFloat(settings.from) || std::ranges::any_of(settings.forms, isFloat))) {
+      return Wrong(kNoFloatAtWidth8, {});
+    }
+    for (const PrintedForm form : settings.forms) {
+      if (!TakesStyle(form, settings.style)) {
+        return Wrong(kStyleNotForForm, {styleName_, FormName(form), StylesTaken(form)});
+      }
+    }
   }
 
   // `arguments` are words of the command line, each shown only from its start
@@ -162,17 +206,21 @@ class CommandReader {
         if (value) command_.values.emplace_back(*value);
         break;
       case OptionId::From:
-        settings.from = static_cast<FieldRole>(*choice);
+        settings.from = static_cast<PrintedForm::Kind>(*choice);
         break;
       case OptionId::Unsigned:
         settings.unsignedDecimal = true;
         break;
       case OptionId::Only:
         if (!chosenForms_) chosenForms_.emplace();
-        chosenForms_->push_back(static_cast<FieldRole>(*choice));
+        chosenForms_->push_back(static_cast<PrintedForm::Kind>(*choice));
         break;
       case OptionId::Style:
         settings.style = static_cast<HexStyle>(*choice);
+        styleName_ = ChoiceName(option, *choice);
+        break;
+      case OptionId::Width:
+        settings.width = *choice;
         break;
       case OptionId::Json:
         settings.json = true;
@@ -190,7 +238,8 @@ class CommandReader {
   bool afterDashes_ = false;
   std::string_view written_;  // the option being read, as written, without its "=value"
   std::string_view shapingOption_;
-  std::optional<std::vector<FieldRole>> chosenForms_;
+  std::optional<std::vector<PrintedForm>> chosenForms_;
+  std::string_view styleName_ = "plain";
   Command command_;
 };
 

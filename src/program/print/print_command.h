@@ -46,6 +46,11 @@ inline constexpr const char* kStrayWord =
 // %1 is the option, %2 the value given, %3 the values it takes.
 inline constexpr const char* kNotAChoice =
     QT_TRANSLATE_NOOP("CommandLine", "--%1 takes %3, not '%2'");
+// %1 is the style, %2 the form, %3 the styles it takes.
+inline constexpr const char* kStyleNotForForm =
+    QT_TRANSLATE_NOOP("CommandLine", "--style %1 does not apply to %2, which takes %3");
+inline constexpr const char* kNoFloatAtWidth8 = QT_TRANSLATE_NOOP(
+    "CommandLine", "an 8-bit value has no floating-point form: float takes --width 16, 32 or 64");
 inline constexpr const char* kOnlyWithPrint =
     QT_TRANSLATE_NOOP("CommandLine", "--%1 shapes what --print prints: give --print too");
 

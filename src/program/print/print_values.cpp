@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -29,11 +30,20 @@ bool IsBlank(std::string_view line) {
   return true;
 }
 
+// The fields' own forms of 64 bits, which the bulk path writes itself.
+bool IsWrittenStraight(const PrintSettings& settings) {
+  return settings.width == kWidestBits &&
+         std::ranges::all_of(settings.forms, [](PrintedForm form) {
+           return form.kind() <= PrintedForm::HexLittleEndian;
+         });
+}
+
 class Printer {
  public:
   Printer(const Command& command, std::FILE* out, const RejectionReport& report)
       : settings_(command.settings), out_(out), report_(report),
-        plainLines_(!settings_.json && settings_.style == HexStyle::Plain),
+        plainLines_(!settings_.json && settings_.style == HexStyle::Plain &&
+                    IsWrittenStraight(settings_)),
         shortDecimals_(plainLines_ && settings_.from == FieldRole::Decimal),
         longestValue_(settings_.forms.size() * (kLongestPlainForm + 1)),
         buffer_(kOutputChunk + longestValue_) {}
@@ -72,8 +82,8 @@ class Printer {
   void WriteForms(std::uint64_t bits) {
     if (used_ + longestValue_ > buffer_.size()) WritePending();
     char* at = buffer_.data() + used_;
-    for (const FieldRole role : settings_.forms) {
-      at = WritePlainForm(at, role, bits, settings_.unsignedDecimal);
+    for (const PrintedForm form : settings_.forms) {
+      at = WritePlainForm(at, static_cast<FieldRole>(form.kind()), bits, settings_.unsignedDecimal);
       *at++ = '\n';
     }
     used_ = static_cast<std::size_t>(at - buffer_.data());

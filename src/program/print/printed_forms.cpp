@@ -10,10 +10,13 @@
 #include "conversion.h"
 #include "field_editing.h"
 #include "field_forms.h"
+#include "float_reading.h"
+#include "float_text.h"
 #include "hex_reading.h"
 #include "message_text.h"
 #include "short_decimal.h"
 #include "unicode_text.h"
+#include "width_forms.h"
 
 namespace byteloom {
 namespace {
@@ -107,18 +110,61 @@ const char* HexFaultReason(HexFault fault) {
   return "";
 }
 
-void AppendForm(std::string& out, FieldRole role, std::uint64_t bits, const PrintSettings& settings) {
-  if (role == FieldRole::Decimal || settings.style == HexStyle::Plain) {
-    char form[kLongestPlainForm];
-    out.append(form, WritePlainForm(form, role, bits, settings.unsignedDecimal));
-    return;
+void AppendFloat(std::string& out, std::uint64_t bits, int width) {
+  switch (width) {
+    case 16:
+      out += Binary16Text(static_cast<std::uint16_t>(bits));
+      break;
+    case 32:
+      out += Binary32Text(static_cast<std::uint32_t>(bits));
+      break;
+    default:
+      out += Binary64Text(bits);
+      break;
   }
-  AppendStyledHex(out, ShownAscii(role, static_cast<std::int64_t>(bits)), settings.style);
 }
 
-std::string FormText(FieldRole role, std::uint64_t bits, const PrintSettings& settings) {
+void AppendForm(std::string& out, PrintedForm form, std::uint64_t bits,
+                const PrintSettings& settings) {
+  const int width = settings.width;
+  std::string digits;
+  switch (form.kind()) {
+    case PrintedForm::Decimal:
+      if (width != kWidestBits && !settings.unsignedDecimal) {
+        out += std::to_string(SignedAtWidth(bits, width));
+        return;
+      }
+      break;
+    case PrintedForm::HexBigEndian:
+    case PrintedForm::HexLittleEndian:
+      if (width != kWidestBits) {
+        const bool reversed = form == PrintedForm::HexLittleEndian;
+        AppendHexAtWidth(digits, reversed ? ReversedAtWidth(bits, width) : bits, width);
+        AppendStyledHex(out, digits, settings.style);
+        return;
+      }
+      if (settings.style != HexStyle::Plain) {
+        const auto role = static_cast<FieldRole>(form.kind());
+        AppendStyledHex(out, ShownAscii(role, static_cast<std::int64_t>(bits)), settings.style);
+        return;
+      }
+      break;
+    case PrintedForm::Binary:
+      return AppendBinary(out, bits, width, settings.style);
+    case PrintedForm::Octal:
+      return AppendOctal(out, bits, width);
+    case PrintedForm::Float:
+      return AppendFloat(out, bits, width);
+  }
+  // The fields' own forms of 64 bits, as the bulk path writes them.
+  char plain[kLongestPlainForm];
+  out.append(plain, WritePlainForm(plain, static_cast<FieldRole>(form.kind()), bits,
+                                   settings.unsignedDecimal));
+}
+
+std::string FormText(PrintedForm form, std::uint64_t bits, const PrintSettings& settings) {
   std::string text;
-  AppendForm(text, role, bits, settings);
+  AppendForm(text, form, bits, settings);
   return text;
 }
 
@@ -130,19 +176,10 @@ void AppendRejectedJson(std::string& out, std::string_view input, const Rejectio
   out += "}\n";
 }
 
-}  // namespace
-
-std::optional<Rejection> ReadPrintedValue(std::string_view text, const PrintSettings& settings,
-                                          std::uint64_t& bits) {
-  const bool decimal = settings.from == FieldRole::Decimal;
-  if (decimal && ReadShortDecimal(text, !settings.unsignedDecimal, bits)) return std::nullopt;
-  if (settings.from != FieldRole::Decimal) {
-    const HexReading reading = ReadHexText(text, settings.from);
-    bits = static_cast<std::uint64_t>(reading.value);
-    if (reading.fault == HexFault::None) return std::nullopt;
-    return Rejection{settings.from == FieldRole::HexBigEndian ? kNotBigEndian : kNotLittleEndian,
-                     Quoted(text), HexFaultReason(reading.fault), Quoted(reading.where)};
-  }
+// The 64-bit decimal field's reading, signed or unsigned.
+std::optional<Rejection> ReadDecimal(std::string_view text, const PrintSettings& settings,
+                                     std::uint64_t& bits) {
+  if (ReadShortDecimal(text, !settings.unsignedDecimal, bits)) return std::nullopt;
   // The parse ends the text at a NUL, which would read "12", NUL, "34" as 12:
   // a text holding one is no number at all.
   if (text.find('\0') != std::string_view::npos) return Rejection{kNotANumber, Quoted(text)};
@@ -161,6 +198,117 @@ std::optional<Rejection> ReadPrintedValue(std::string_view text, const PrintSett
   if (!reading.rejected) return std::nullopt;
   if (reading.reason == RejectionReason::NotANumber) return Rejection{kNotANumber, Quoted(text)};
   return Rejection{kOutOfRange, Quoted(text), kNumberRange};
+}
+
+const char* NarrowRange(int width, bool unsignedDecimal) {
+  switch (width) {
+    case 8:
+      return unsignedDecimal ? kUnsignedRange8 : kRange8;
+    case 16:
+      return unsignedDecimal ? kUnsignedRange16 : kRange16;
+    default:
+      return unsignedDecimal ? kUnsignedRange32 : kRange32;
+  }
+}
+
+// Decimal within the width: read as 64 bits, then held to the width's range.
+std::optional<Rejection> ReadDecimalAtWidth(std::string_view text, const PrintSettings& settings,
+                                            std::uint64_t& bits) {
+  std::optional<Rejection> rejection = ReadDecimal(text, settings, bits);
+  const int width = settings.width;
+  if (width == kWidestBits) return rejection;
+  const bool fits = settings.unsignedDecimal
+                        ? FitsWidth(bits, width)
+                        : SignedAtWidth(bits, width) == static_cast<std::int64_t>(bits);
+  // Beyond 64 bits is beyond the width too, and the width's range is the one to tell.
+  const bool outOfRange = rejection ? rejection->message == kOutOfRange : !fits;
+  if (outOfRange) {
+    return Rejection{kOutOfRange, Quoted(text), NarrowRange(width, settings.unsignedDecimal)};
+  }
+  if (rejection) return rejection;
+  bits &= WidthMask(width);
+  return std::nullopt;
+}
+
+// Hexadecimal is read as the fields read it, widened to 64 bits, and then
+// must fit the width: "EF BE AD DE" in 32 bits, little-endian, is DEADBEEF.
+std::optional<Rejection> ReadHexAtWidth(std::string_view text, const PrintSettings& settings,
+                                        std::uint64_t& bits) {
+  const auto order = static_cast<FieldRole>(settings.from.kind());
+  const char* const message = order == FieldRole::HexBigEndian ? kNotBigEndian : kNotLittleEndian;
+  const HexReading reading = ReadHexText(text, order);
+  bits = static_cast<std::uint64_t>(reading.value);
+  if (reading.fault != HexFault::None) {
+    return Rejection{message, Quoted(text), HexFaultReason(reading.fault), Quoted(reading.where)};
+  }
+  if (FitsWidth(bits, settings.width)) return std::nullopt;
+  return Rejection{message, Quoted(text), kBeyondWidth, std::to_string(settings.width)};
+}
+
+std::optional<Rejection> ReadDigitForm(std::string_view text, const PrintSettings& settings,
+                                       std::uint64_t& bits) {
+  const bool binary = settings.from == PrintedForm::Binary;
+  const DigitReading reading = ReadDigits(text, binary ? 2 : 8, settings.width);
+  bits = reading.bits;
+  Rejection rejection{binary ? kNotBinary : kNotOctal, Quoted(text)};
+  switch (reading.fault) {
+    case DigitFault::None:
+      return std::nullopt;
+    case DigitFault::NoDigits:
+      rejection.reason = HexFaultReason(HexFault::NoDigits);
+      break;
+    case DigitFault::NotADigit:
+      rejection.reason = binary ? kNotABinaryDigit : kNotAnOctalDigit;
+      rejection.detail = Quoted(reading.where);
+      break;
+    case DigitFault::TooManyDigits:
+      rejection.reason = kMoreDigitsThanTheWidth;
+      rejection.detail = std::to_string(settings.width);
+      break;
+    case DigitFault::BeyondWidth:
+      rejection.reason = kBeyondWidth;
+      rejection.detail = std::to_string(settings.width);
+      break;
+  }
+  return rejection;
+}
+
+std::optional<Rejection> ReadFloatForm(std::string_view text, const PrintSettings& settings,
+                                       std::uint64_t& bits) {
+  const FloatTextReading reading = ReadFloatText(text, settings.width);
+  bits = reading.bits;
+  switch (reading.fault) {
+    case FloatFault::None:
+      return std::nullopt;
+    case FloatFault::NotAFloat:
+      return Rejection{kNotAFloat, Quoted(text)};
+    case FloatFault::BeyondFinite:
+      return Rejection{kOutOfRange, Quoted(text), kBeyondFinite,
+                       std::string(FloatFormatName(settings.width))};
+    case FloatFault::PayloadBeyondFraction:
+      break;
+  }
+  return Rejection{kOutOfRange, Quoted(text), kNanPayloadRange,
+                   std::string(LargestPayload(settings.width))};
+}
+
+}  // namespace
+
+std::optional<Rejection> ReadPrintedValue(std::string_view text, const PrintSettings& settings,
+                                          std::uint64_t& bits) {
+  switch (settings.from.kind()) {
+    case PrintedForm::HexBigEndian:
+    case PrintedForm::HexLittleEndian:
+      return ReadHexAtWidth(text, settings, bits);
+    case PrintedForm::Binary:
+    case PrintedForm::Octal:
+      return ReadDigitForm(text, settings, bits);
+    case PrintedForm::Float:
+      return ReadFloatForm(text, settings, bits);
+    case PrintedForm::Decimal:
+      break;
+  }
+  return ReadDecimalAtWidth(text, settings, bits);
 }
 
 char* WritePlainForm(char* out, FieldRole role, std::uint64_t bits, bool unsignedDecimal) {
@@ -189,13 +337,19 @@ std::string ShownStart(std::string_view text) {
   return std::string(text.substr(0, end)) + "...";
 }
 
-std::string_view FormName(FieldRole role) {
-  switch (role) {
-    case FieldRole::HexBigEndian:
+std::string_view FormName(PrintedForm form) {
+  switch (form.kind()) {
+    case PrintedForm::HexBigEndian:
       return "be";
-    case FieldRole::HexLittleEndian:
+    case PrintedForm::HexLittleEndian:
       return "le";
-    case FieldRole::Decimal:
+    case PrintedForm::Binary:
+      return "bin";
+    case PrintedForm::Octal:
+      return "oct";
+    case PrintedForm::Float:
+      return "float";
+    case PrintedForm::Decimal:
       break;
   }
   return "dec";
@@ -216,8 +370,8 @@ std::optional<Rejection> AppendForms(std::string& out, std::string_view text,
     return rejection;
   }
   if (!settings.json) {
-    for (const FieldRole role : settings.forms) {
-      AppendForm(out, role, bits, settings);
+    for (const PrintedForm form : settings.forms) {
+      AppendForm(out, form, bits, settings);
       out += '\n';
     }
     return std::nullopt;
@@ -225,13 +379,13 @@ std::optional<Rejection> AppendForms(std::string& out, std::string_view text,
   out += "{\"input\":";
   AppendJsonString(out, text);
   // One key a form, where it was first asked for: a reader keeps only one.
-  std::array<bool, kFieldRoles.size()> written{};
-  for (const FieldRole role : settings.forms) {
-    if (std::exchange(written[static_cast<std::size_t>(role)], true)) continue;
+  std::array<bool, PrintedForm::kKinds> written{};
+  for (const PrintedForm form : settings.forms) {
+    if (std::exchange(written[static_cast<std::size_t>(form.kind())], true)) continue;
     out += ",\"";
-    out += FormName(role);
+    out += FormName(form);
     out += "\":";
-    AppendJsonString(out, FormText(role, bits, settings));
+    AppendJsonString(out, FormText(form, bits, settings));
   }
   out += "}\n";
   return std::nullopt;

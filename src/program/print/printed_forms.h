@@ -12,22 +12,24 @@
 
 #include "field_role.h"
 #include "hex_writing.h"
+#include "printed_form.h"
 #include "spoken/number_range.h"
 
 namespace byteloom {
 
 // What the options ask of --print.
 struct PrintSettings {
-  FieldRole from = FieldRole::Decimal;  // --from: the notation values are read in
-  bool unsignedDecimal = false;         // --unsigned: decimal read and written unsigned
+  PrintedForm from = FieldRole::Decimal;  // --from: the notation values are read in
+  bool unsignedDecimal = false;           // --unsigned: decimal read and written unsigned
   // --only: the forms printed, in this order.
-  std::vector<FieldRole> forms = {kFieldRoles.begin(), kFieldRoles.end()};
+  std::vector<PrintedForm> forms = {kFieldRoles.begin(), kFieldRoles.end()};
   HexStyle style = HexStyle::Plain;  // --style
   bool json = false;                 // --json: a JSON object a value
+  int width = kWidestBits;           // --width: the value's bits, 8, 16, 32 or 64
 };
 
-// The name of a form on the command line and in JSON: dec, be, le.
-std::string_view FormName(FieldRole role);
+// The name of a form on the command line and in JSON: dec, be, le, bin, oct, float.
+std::string_view FormName(PrintedForm form);
 
 // Why a text was rejected: `message` holds %1 for `quoted` and, when a reason
 // goes with it, %2 for `reason`, which holds %1 for `detail` when there is one
@@ -96,6 +98,39 @@ inline constexpr const char* kNotBigEndian =
     QT_TRANSLATE_NOOP("CommandLine", "%1 is not big-endian hexadecimal: %2");
 inline constexpr const char* kNotLittleEndian =
     QT_TRANSLATE_NOOP("CommandLine", "%1 is not little-endian hexadecimal: %2");
+inline constexpr const char* kNotBinary =
+    QT_TRANSLATE_NOOP("CommandLine", "%1 is not binary: %2");
+inline constexpr const char* kNotOctal = QT_TRANSLATE_NOOP("CommandLine", "%1 is not octal: %2");
+inline constexpr const char* kNotAFloat =
+    QT_TRANSLATE_NOOP("CommandLine", "%1 is not a floating-point number");
+// Reasons beside the messages above: %1 is the width or the format's name, or
+// the first character that is wrong, quoted.
+inline constexpr const char* kBeyondWidth =
+    QT_TRANSLATE_NOOP("CommandLine", "it does not fit in %1 bits");
+inline constexpr const char* kMoreDigitsThanTheWidth =
+    QT_TRANSLATE_NOOP("CommandLine", "it has more digits than %1 bits take");
+inline constexpr const char* kNotABinaryDigit =
+    QT_TRANSLATE_NOOP("CommandLine", "%1 is not a binary digit");
+inline constexpr const char* kNotAnOctalDigit =
+    QT_TRANSLATE_NOOP("CommandLine", "%1 is not an octal digit");
+inline constexpr const char* kBeyondFinite = QT_TRANSLATE_NOOP(
+    "CommandLine", "rounded to %1 it would be infinite (write inf for an infinity)");
+//: %1 is the largest payload in hexadecimal digits.
+inline constexpr const char* kNanPayloadRange = QT_TRANSLATE_NOOP(
+    "CommandLine", "a NaN's payload lies from 0x1 to 0x%1");
+// The ranges of decimal at the narrower widths, signed and unsigned.
+inline constexpr const char* kRange8 = QT_TRANSLATE_NOOP(
+    "CommandLine", "an 8-bit decimal number lies from -128 to 127");
+inline constexpr const char* kRange16 = QT_TRANSLATE_NOOP(
+    "CommandLine", "a 16-bit decimal number lies from -32768 to 32767");
+inline constexpr const char* kRange32 = QT_TRANSLATE_NOOP(
+    "CommandLine", "a 32-bit decimal number lies from -2147483648 to 2147483647");
+inline constexpr const char* kUnsignedRange8 = QT_TRANSLATE_NOOP(
+    "CommandLine", "an unsigned 8-bit decimal number lies from 0 to 255");
+inline constexpr const char* kUnsignedRange16 = QT_TRANSLATE_NOOP(
+    "CommandLine", "an unsigned 16-bit decimal number lies from 0 to 65535");
+inline constexpr const char* kUnsignedRange32 = QT_TRANSLATE_NOOP(
+    "CommandLine", "an unsigned 32-bit decimal number lies from 0 to 4294967295");
 
 inline constexpr std::size_t kLongestLine = 1048576;
 
