@@ -12,11 +12,11 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/lib/xvfb.sh"
 source "$root/scripts/lib/layout_table.sh"
 source "$root/scripts/lib/wait_until.sh"
+source "$root/scripts/lib/dejavu_only.sh"
 
 program=$1
 out=$3
 readonly VALUE=400921FB54442D18
-readonly DEJAVU_DIR=/usr/share/fonts/truetype/dejavu
 load_layout "$2"
 
 xvfb_start
@@ -26,14 +26,7 @@ if [[ -z ${XDG_RUNTIME_DIR:-} ]]; then
   mkdir -m 0700 "$XDG_RUNTIME_DIR"
 fi
 unset QT_QPA_PLATFORM
-cat >"$scratch/dejavu-only.conf" <<EOF
-<?xml version="1.0"?>
-<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
-<fontconfig>
-  <dir>$DEJAVU_DIR</dir>
-  <cachedir>$scratch/fontconfig-cache</cachedir>
-</fontconfig>
-EOF
+write_dejavu_only_config "$scratch" >/dev/null
 
 # Sets tooltip to the program's visible tooltip window, if one is shown.
 tooltip_shown() {

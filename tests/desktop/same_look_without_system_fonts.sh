@@ -16,8 +16,8 @@ root=$(cd "$here/../.." && pwd)
 source "$root/scripts/lib/xvfb.sh"
 source "$here/lib/desktop_test.sh"
 source "$here/lib/window_shots.sh"
+source "$root/scripts/lib/dejavu_only.sh"
 
-readonly DEJAVU_DIR=/usr/share/fonts/truetype/dejavu
 # The caret blinks after the digits of edtDec (client x 53, rows 8 to 27);
 # its column is painted over in both pictures.
 readonly CARET_AREA="rectangle 50,8 56,28"
@@ -42,14 +42,7 @@ trap finish EXIT
 mkdir -m 700 "$scratch/runtime"
 load_layout "$layout_tool"
 
-cat >"$scratch/dejavu-only.conf" <<EOF
-<?xml version="1.0"?>
-<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
-<fontconfig>
-  <dir>$DEJAVU_DIR</dir>
-  <cachedir>$scratch/fontconfig-cache</cachedir>
-</fontconfig>
-EOF
+write_dejavu_only_config "$scratch" >/dev/null
 
 # shoot NAME [ENV...]: NAME.png, the window with the caret's column painted over.
 shoot() {
