@@ -269,8 +269,10 @@ def check_help_key(field, speech):
                  repr((text_of(field), selection_range(field))))
 
 
-# What Alt+R says in a field after 171 was converted: decimals said as numbers.
-READINGS_HEARD = "Unsigned: 171; read as binary64: 8.45e-322."
+# What Alt+R says in a field after 171 was converted: decimals said as numbers,
+# the exponent's sign as a word.
+READINGS_HEARD = ("Unsigned: 171; read as binary64: 8.45 times 10 to the power minus "
+                  "322.")
 
 
 def check_readings_key(field, speech):

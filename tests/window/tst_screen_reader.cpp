@@ -486,20 +486,27 @@ void TestScreenReader::readingsKeySaysTheCommittedValueAndLeavesTheField_data() 
   QTest::addColumn<QString>("field");  // where Alt+R is pressed, over a text not yet committed
   QTest::addColumn<QString>("heard");
   QTest::newRow("255, big-endian") << "edtDec" << "255" << "edtHex"
-                                   << "Unsigned: 255; read as binary64: 1.26e-321.";
+                                   << "Unsigned: 255; read as binary64: 1.26 times 10 to the power minus 321.";
   QTest::newRow("1.0, little-endian") << "edtHex" << "3FF0000000000000" << "edtHexLittleEndian"
                                       << "Unsigned: 4607182418800017408; read as binary64: 1.";
   QTest::newRow("0.1 from little-endian") << "edtHexLittleEndian" << "9A9999999999B93F" << "edtHex"
                                           << "Unsigned: 4591870180066957722; read as binary64: "
                                              "0.1.";
   QTest::newRow("minus zero") << "edtHex" << "8000000000000000" << "edtHex"
-                              << "Unsigned: 9223372036854775808; read as binary64: -0.";
+                              << "Unsigned: 9223372036854775808; read as binary64: minus 0.";
   // The payload's hexadecimal digits are said as digits, never as a number.
   QTest::newRow("quiet NaN") << "edtHex" << "7FF8000000000000" << "edtHexLittleEndian"
                              << "Unsigned: 9221120237041090560; read as binary64: nan with "
                                 "payload 8, then 12 zeros.";
   QTest::newRow("infinity") << "edtHex" << "FFF0000000000000" << "edtHex"
-                            << "Unsigned: 18442240474082181120; read as binary64: -inf.";
+                            << "Unsigned: 18442240474082181120; read as binary64: minus inf.";
+  // A voice drops the signs of "e-07" and "e+308": they are said as words.
+  QTest::newRow("a tiny one") << "edtHex" << "3E7AD7F29ABCAF48" << "edtHex"
+                              << "Unsigned: 4502148214488346440; read as binary64: 1 times 10 "
+                                 "to the power minus 7.";
+  QTest::newRow("the largest finite") << "edtHex" << "7FEFFFFFFFFFFFFF" << "edtHex"
+                                      << "Unsigned: 9218868437227405311; read as binary64: "
+                                         "1.7976931348623157 times 10 to the power 308.";
 }
 
 void TestScreenReader::readingsKeySaysTheCommittedValueAndLeavesTheField() {

@@ -31,16 +31,42 @@ QString Digits(const FieldText& digits, DigitsFor digitsFor) {
   return digitsFor == DigitsFor::Speech ? SpokenDigits(shown) : shown;
 }
 
-// A floating-point reading: as written, or with a NaN's payload digits said
-// one by one ("nan with payload 8, then 12 zeros").
+// A sign as a word: a voice drops the "-" of "-inf" and of "e-322", and the
+// listener would hear another number.
+QString SpokenMinus(const QString& said) {
+  //: How a screen reader hears a negative reading or exponent.
+  return QCoreApplication::translate("HoverHelp", "minus %1").arg(said);
+}
+
+// A floating-point reading: as written, or as a screen reader should hear
+// it: its signs said as words, an exponent as a power of ten ("1.26 times 10
+// to the power minus 321"), a NaN's payload digit by digit ("nan with
+// payload 8, then 12 zeros").
 QString FloatDigits(const std::string& text, DigitsFor digitsFor) {
-  const QString shown = QString::fromStdString(text);
+  QString shown = QString::fromStdString(text);
+  if (digitsFor == DigitsFor::Sight) return shown;
+  const bool negative = shown.startsWith(QLatin1Char('-'));
+  if (negative) shown.remove(0, 1);
+  QString said = shown;
   const qsizetype payload = shown.indexOf(QLatin1String("(0x"));
-  if (digitsFor == DigitsFor::Sight || payload < 0) return shown;
-  //: How a screen reader hears a NaN: %1 is "nan" or "-nan", %2 its payload's
-  //: hexadecimal digits said one by one.
-  return QCoreApplication::translate("HoverHelp", "%1 with payload %2")
-      .arg(shown.left(payload), SpokenDigits(shown.mid(payload + 3).chopped(1)));
+  const qsizetype exponent = shown.indexOf(QLatin1Char('e'));
+  if (payload >= 0) {
+    //: How a screen reader hears a NaN: %1 is "nan", %2 its payload's
+    //: hexadecimal digits said one by one.
+    said = QCoreApplication::translate("HoverHelp", "%1 with payload %2")
+               .arg(shown.left(payload), SpokenDigits(shown.mid(payload + 3).chopped(1)));
+  } else if (exponent >= 0) {
+    // "e-07": the power's sign as a word, without its leading zeros.
+    QString power = shown.mid(exponent + 1);
+    const bool negativePower = power.startsWith(QLatin1Char('-'));
+    power.remove(0, 1);
+    while (power.size() > 1 && power.startsWith(QLatin1Char('0'))) power.remove(0, 1);
+    //: How a screen reader hears a reading with an exponent: %1 times 10 to
+    //: the power %2.
+    said = QCoreApplication::translate("HoverHelp", "%1 times 10 to the power %2")
+               .arg(shown.left(exponent), negativePower ? SpokenMinus(power) : power);
+  }
+  return negative ? SpokenMinus(said) : said;
 }
 
 // `lines` over a field, its keys after them.
