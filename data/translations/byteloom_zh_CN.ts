@@ -652,14 +652,16 @@ FF00000000000000 即 255；FFFFFFFFFFFFFFFF 即 -1。</translation>
 </context>
 <context>
     <name>SpokenDigits</name>
-    <message>
-        <location filename="../../src/window/spoken/spoken_digits.cpp" line="12"/>
-        <source>%1 zeros</source>
-        <extracomment>A run of zeros said as a count, never fewer than 4.</extracomment>
-        <translation>%1 个零</translation>
+    <message numerus="yes">
+        <location filename="../../src/window/spoken/spoken_digits.cpp" line="13"/>
+        <source>%n zeros</source>
+        <extracomment>A run of zeros said as a count, 4 to 16 of them.</extracomment>
+        <translation>
+            <numerusform>%n 个零</numerusform>
+        </translation>
     </message>
     <message>
-        <location filename="../../src/window/spoken/spoken_digits.cpp" line="14"/>
+        <location filename="../../src/window/spoken/spoken_digits.cpp" line="15"/>
         <source>, then </source>
         <extracomment>Between the zeros counted and the digits said one by one.</extracomment>
         <translation>，然后 </translation>

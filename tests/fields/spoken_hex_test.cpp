@@ -75,8 +75,16 @@ struct SpokenTextCase {
 
 class SpokenHexTextTest : public testing::TestWithParam<SpokenTextCase> {};
 
-constexpr SpokenHexWords kEnglishWords{u"%1 zeros", u", then "};
-constexpr SpokenHexWords kChineseWords{u"%1 \u4E2A\u96F6", u"\uFF0C\u7136\u540E "};
+std::u16string Count(std::size_t count) {
+  std::u16string digits;
+  for (const char digit : std::to_string(count)) digits += static_cast<char16_t>(digit);
+  return digits;
+}
+
+const SpokenHexWords kEnglishWords{[](std::size_t n) { return Count(n) + u" zeros"; },
+                                   u", then "};
+const SpokenHexWords kChineseWords{[](std::size_t n) { return Count(n) + u" \u4E2A\u96F6"; },
+                                   u"\uFF0C\u7136\u540E "};
 
 TEST_P(SpokenHexTextTest, PutsThePartsTogetherInTheGivenWords) {
   const SpokenTextCase& c = GetParam();

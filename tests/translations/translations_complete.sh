@@ -25,7 +25,9 @@ for context in ET.parse(sys.argv[1]).getroot().iter("context"):
         kind = translation.get("type", "")
         if kind in ("vanished", "obsolete"):
             continue
-        if kind == "unfinished" or not (translation.text or "").strip():
+        # A count's text has a form for each of the language's numbers.
+        forms = translation.findall("numerusform") or [translation]
+        if kind == "unfinished" or any(not "".join(f.itertext()).strip() for f in forms):
             print(f"{name}: {message.findtext('source')!r}")
 PY
 )

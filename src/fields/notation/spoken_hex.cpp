@@ -20,13 +20,7 @@ void AppendPart(std::u16string& text, std::u16string_view part, const SpokenHexW
 }
 
 void AppendZeros(std::u16string& text, std::size_t zeros, const SpokenHexWords& words) {
-  if (zeros == 0) return;
-  std::u16string count;
-  for (const char digit : std::to_string(zeros)) count += static_cast<char16_t>(digit);
-  std::u16string part(words.zeros);
-  const std::size_t at = part.find(u"%1");
-  if (at != std::u16string::npos) part.replace(at, 2, count);
-  AppendPart(text, part, words);
+  if (zeros != 0) AppendPart(text, words.zeros(zeros), words);
 }
 
 }  // namespace

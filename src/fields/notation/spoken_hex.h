@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -31,10 +32,11 @@ struct SpokenHex {
 SpokenHex SpeakHex(std::u16string_view hex);
 
 // The words a spoken text is put together with, in the listener's language:
-// `zeros` holds %1 for the count, `then` stands between the parts. The
-// window gives them in the user's language.
+// `zeros` words a run of that many zeros (a function, as the noun's form
+// follows the count in many languages: 4 нуля but 5 нулей), `then` stands
+// between the parts. The window gives them in the user's language.
 struct SpokenHexWords {
-  std::u16string_view zeros;
+  std::function<std::u16string(std::size_t count)> zeros;
   std::u16string_view then;
 };
 

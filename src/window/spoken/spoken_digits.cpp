@@ -7,22 +7,24 @@
 namespace byteloom {
 namespace {
 
-// The words SpokenHexText puts the parts together with.
-//: A run of zeros said as a count, never fewer than 4.
-constexpr const char* kZeros = QT_TRANSLATE_NOOP("SpokenDigits", "%1 zeros");
+// The words SpokenHexText puts the parts together with. The count is a
+// numerus form, so each language words it in the form its count takes.
+//: A run of zeros said as a count, 4 to 16 of them.
+constexpr const char* kZeros = QT_TRANSLATE_N_NOOP("SpokenDigits", "%n zeros");
 //: Between the zeros counted and the digits said one by one.
 constexpr const char* kThen = QT_TRANSLATE_NOOP("SpokenDigits", ", then ");
 
-std::u16string TranslatedWords(const char* english) {
-  return QCoreApplication::translate("SpokenDigits", english).toStdU16String();
+std::u16string CountedZeros(std::size_t count) {
+  return QCoreApplication::translate("SpokenDigits", kZeros, nullptr, static_cast<int>(count))
+      .toStdU16String();
 }
 
 }  // namespace
 
 QString SpokenDigits(const QString& hex) {
-  const std::u16string zeros = TranslatedWords(kZeros);
-  const std::u16string then = TranslatedWords(kThen);
-  return QString::fromStdU16String(SpokenHexText(hex.toStdU16String(), {zeros, then}));
+  const std::u16string then =
+      QCoreApplication::translate("SpokenDigits", kThen).toStdU16String();
+  return QString::fromStdU16String(SpokenHexText(hex.toStdU16String(), {CountedZeros, then}));
 }
 
 }  // namespace byteloom
