@@ -5,23 +5,7 @@
 # Fails on a text that is not marked there or not translated.
 # Usage: cmake -DENTRY=<.desktop> -DTS_FILES=<a.ts;b.ts> -DOUTPUT=<.desktop> -P translate_desktop_entry.cmake
 
-# translation_of(TS SOURCE OUT): the finished translation of SOURCE in the
-# LauncherEntry context of the Qt translation source TS, or "" if there is none.
-function(translation_of ts source out)
-  file(READ "${ts}" text)
-  string(REGEX MATCH "<name>LauncherEntry</name>.*" text "${text}")
-  string(FIND "${text}" "</context>" context_end)
-  string(SUBSTRING "${text}" 0 ${context_end} text)
-  set(${out} "" PARENT_SCOPE)
-  string(FIND "${text}" "<source>${source}</source>" at)
-  if(at EQUAL -1)
-    return()
-  endif()
-  string(SUBSTRING "${text}" ${at} -1 text)
-  if(text MATCHES "^<source>[^<]*</source>[ \n]*<translation>([^<]+)</translation>")
-    set(${out} "${CMAKE_MATCH_1}" PARENT_SCOPE)
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/translation_of.cmake)
 
 # The entry's lines as a list: its own semicolons (Keywords, Categories) held
 # apart from the list's while it is one.
@@ -39,9 +23,8 @@ foreach(line IN LISTS lines)
   set(key "${CMAKE_MATCH_1}")
   set(value "${CMAKE_MATCH_2}")
   foreach(ts IN LISTS TS_FILES)
-    get_filename_component(language "${ts}" NAME_WE)
-    string(REGEX REPLACE "^byteloom_" "" language "${language}")
-    translation_of("${ts}" "${value}" translated)
+    language_of("${ts}" language)
+    translation_of("${ts}" LauncherEntry "${value}" translated)
     if(translated STREQUAL "")
       message(FATAL_ERROR "${ENTRY}: ${key}=${value} has no translation in ${ts}: mark it in "
                           "src/program/launcher_entry_texts.h, run lupdate and translate it")

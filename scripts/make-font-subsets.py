@@ -55,9 +55,10 @@ TOOLKIT_TEXTS = {
     "QPlatformTheme": {"OK"},
 }
 
-# Translated texts that the window never draws: the launcher entry's, which
-# the desktop shows in its own fonts, and those the command line alone says.
-NOT_DRAWN = {"LauncherEntry", "CommandLineOnly"}
+# Translated texts that the window never draws: the launcher entry's and the
+# software centre's, which the desktop shows in its own fonts, and those the
+# command line alone says.
+NOT_DRAWN = {"LauncherEntry", "AppStream", "CommandLineOnly"}
 
 UMING = pathlib.Path("/usr/share/fonts/truetype/arphic/uming.ttc")
 UMING_CN = 0  # the collection's simplified-Chinese face, "AR PL UMing CN"

@@ -2,6 +2,59 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AppStream</name>
+    <message>
+        <location filename="../../src/program/software_centre_texts.h" line="14"/>
+        <source>Convert 64-bit integers between decimal and big- or little-endian hexadecimal</source>
+        <translation>在十进制与大端、小端十六进制之间转换 64 位整数</translation>
+    </message>
+    <message>
+        <location filename="../../src/program/software_centre_texts.h" line="17"/>
+        <source>Byteloom is a small converter for signed 64-bit integers. Type a value in decimal, in big-endian hexadecimal or in little-endian hexadecimal, press Enter, and the other two fields show the same value.</source>
+        <translation>Byteloom 是一个小巧的有符号 64 位整数转换器。在十进制、大端十六进制或小端十六进制字段中输入一个值并按回车，另外两个字段即显示同一个值。</translation>
+    </message>
+    <message>
+        <location filename="../../src/program/software_centre_texts.h" line="21"/>
+        <source>Each field accepts only the characters of its notation</source>
+        <translation>每个字段只接受其记数法的字符</translation>
+    </message>
+    <message>
+        <location filename="../../src/program/software_centre_texts.h" line="22"/>
+        <source>Coloured cells mark the 4-digit groups of the hexadecimal fields; a click selects a group</source>
+        <translation>彩色色块标出十六进制字段的 4 位数字组，单击即选中一组</translation>
+    </message>
+    <message>
+        <location filename="../../src/program/software_centre_texts.h" line="25"/>
+        <source>Copy a whole hexadecimal field, or its selection, to the clipboard</source>
+        <translation>将整个十六进制字段或其选中部分复制到剪贴板</translation>
+    </message>
+    <message>
+        <location filename="../../src/program/software_centre_texts.h" line="27"/>
+        <source>A negative number is pasted into the decimal field, or typed in hexadecimal</source>
+        <translation>负数可粘贴到十进制字段，或以十六进制输入</translation>
+    </message>
+    <message>
+        <location filename="../../src/program/software_centre_texts.h" line="30"/>
+        <source>Tooltips, spoken names and messages in nine languages</source>
+        <translation>工具提示、朗读名称和消息提供九种语言</translation>
+    </message>
+    <message>
+        <location filename="../../src/program/software_centre_texts.h" line="31"/>
+        <source>The window at start</source>
+        <translation>启动时的窗口</translation>
+    </message>
+    <message>
+        <location filename="../../src/program/software_centre_texts.h" line="32"/>
+        <source>A value converted, the contact panel folded away</source>
+        <translation>转换后的值，联系信息面板已收起</translation>
+    </message>
+    <message>
+        <location filename="../../src/program/software_centre_texts.h" line="33"/>
+        <source>Under a dark desktop theme</source>
+        <translation>深色桌面主题下</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <location filename="../../src/program/help/help_text.cpp" line="18"/>

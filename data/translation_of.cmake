@@ -1,0 +1,26 @@
+# translation_of(TS CONTEXT SOURCE OUT): the finished translation of SOURCE in
+# CONTEXT of the Qt translation source TS, or "" if there is none. Both stay
+# as the .ts file writes them, XML entities and all.
+function(translation_of ts context source out)
+  file(READ "${ts}" text)
+  string(REGEX MATCH "<name>${context}</name>.*" text "${text}")
+  string(FIND "${text}" "</context>" context_end)
+  string(SUBSTRING "${text}" 0 ${context_end} text)
+  set(${out} "" PARENT_SCOPE)
+  string(FIND "${text}" "<source>${source}</source>" at)
+  if(at EQUAL -1)
+    return()
+  endif()
+  string(SUBSTRING "${text}" ${at} -1 text)
+  if(text MATCHES "^<source>[^<]*</source>[ \n]*(<extracomment>[^<]*</extracomment>[ \n]*)?<translation>([^<]+)</translation>")
+    set(${out} "${CMAKE_MATCH_2}" PARENT_SCOPE)
+  endif()
+endfunction()
+
+# language_of(TS OUT): the language a translation file is named for: "de" for
+# byteloom_de.ts, "pt_BR" for byteloom_pt_BR.ts.
+function(language_of ts out)
+  get_filename_component(language "${ts}" NAME_WE)
+  string(REGEX REPLACE "^byteloom_" "" language "${language}")
+  set(${out} "${language}" PARENT_SCOPE)
+endfunction()
