@@ -73,6 +73,23 @@ inline const LanguageRow kLanguageRows[] = {
      .toolkitSelectAll = "全选",
      .toolkitOk = "确定"},
     // de
+    // German. The large numbers' words come in families: Million, Billion and
+    // Trillion ("-illion", "Iljo:n"), Milliarde and Billiarde ("-illiarde",
+    // "Iljard").
+    {.language = "de",
+     .voice = "de",
+     .numberWords = {{"tausend", "taUz@nt"},
+                     {"hundert", "hUnd3t"},
+                     {"-illion", "Iljo:n"},
+                     {"-illiarde", "Iljard"}},
+     .fieldNames = {"Dezimal", "Hexadezimal, Big-Endian", "Hexadezimal, Little-Endian"},
+     .bigEndianTooltip = "Bis zu 16 Hexadezimalziffern (0-9, A-F), höchstwertiges Byte zuerst; "
+                         "Enter zeigt den Wert dezimal und als Little-Endian.",
+     .decimalCommit = "Big-Endian 14 Nullen, dann F F, Little-Endian F F, dann 14 Nullen",
+     .hexadecimalRejected = "Der Text ist keine Hexadezimalzahl.",
+     .printNotANumber = "byteloom: \"zz\" ist keine Dezimalzahl\n",
+     .toolkitSelectAll = "Alles auswählen",
+     .toolkitOk = "OK"},
     // fr
     // es
     // pt_BR
