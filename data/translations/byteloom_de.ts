@@ -812,7 +812,7 @@ FF00000000000000 ist 255; FFFFFFFFFFFFFFFF ist -1.</translation>
     <message>
         <location filename="../../src/window/spoken/spoken_texts.h" line="72"/>
         <source>Signed 64-bit integer. F1 lists the keys.</source>
-        <translation>64-Bit-Ganzzahl mit Vorzeichen. F1 nennt die Tasten.</translation>
+        <translation>Ganzzahl mit Vorzeichen. F1 nennt die Tasten.</translation>
     </message>
     <message>
         <location filename="../../src/window/spoken/spoken_texts.h" line="74"/>
