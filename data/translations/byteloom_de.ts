@@ -79,7 +79,7 @@
     <message>
         <location filename="../../src/program/help/help_text.cpp" line="18"/>
         <source>Signed 64-bit integers in decimal, big-endian and little-endian hexadecimal</source>
-        <translation>64-Bit-Ganzzahlen mit Vorzeichen, dezimal und hexadezimal in Big-Endian und Little-Endian</translation>
+        <translation>64-Bit-Ganzzahlen mit Vorzeichen, dezimal und hexadezimal (Big-/Little-Endian)</translation>
     </message>
     <message>
         <location filename="../../src/program/platform/display_guard.cpp" line="37"/>
@@ -93,7 +93,7 @@ Byteloom in einer Desktop-Sitzung oder unter Xvfb starten.
     <message>
         <location filename="../../src/program/print/command_options.h" line="72"/>
         <source>Print each value&apos;s decimal, big-endian and little-endian hexadecimal forms, one a line, and open no window. The values follow the option (or --print=VALUE); &quot;-&quot;, or no value with a pipe or file as standard input, reads one value a line from standard input. Values are read as the decimal field reads them: spaces, a sign, a $ or 0x prefix for hexadecimal. Put -- before a value that starts with a dash and a letter.</source>
-        <translation>Gibt jeden Wert dezimal und hexadezimal in Big-Endian und Little-Endian aus, eine Form je Zeile, und öffnet kein Fenster. Die Werte folgen der Option (oder --print=WERT); &quot;-&quot;, oder kein Wert bei einer Pipe oder Datei als Standardeingabe, liest einen Wert je Zeile von der Standardeingabe. Werte werden gelesen, wie das Dezimalfeld sie liest: Leerzeichen, ein Vorzeichen, ein Präfix $ oder 0x für hexadezimal. Vor einen Wert, der mit Bindestrich und Buchstabe beginnt, -- setzen.</translation>
+        <translation>Gibt jeden Wert dezimal und hexadezimal in Big-Endian und Little-Endian aus, eine Form je Zeile, und öffnet kein Fenster. Die Werte folgen der Option (oder --print=WERT); &quot;-&quot;, oder kein Wert bei einer Pipe oder Datei als Standardeingabe, liest einen Wert je Zeile von der Standardeingabe. Werte werden gelesen, wie das Dezimalfeld sie liest: Leerzeichen, ein Vorzeichen, ein Präfix $ oder 0x für hexadezimal. -- vor einen Wert setzen, der mit Bindestrich und Buchstabe beginnt.</translation>
     </message>
     <message>
         <location filename="../../src/program/print/command_options.h" line="82"/>
