@@ -148,12 +148,12 @@ Byteloom in einer Desktop-Sitzung oder unter Xvfb starten.
     <message>
         <location filename="../../src/program/print/print_command.h" line="48"/>
         <source>--%1 takes %3, not &apos;%2&apos;</source>
-        <translation>--%1 erwartet %3, nicht &apos;%2&apos;</translation>
+        <translation>--%1 erwartet eines von %3, nicht &apos;%2&apos;</translation>
     </message>
     <message>
         <location filename="../../src/program/print/print_command.h" line="51"/>
         <source>--style %1 does not apply to %2, which takes %3</source>
-        <translation>--style %1 gilt nicht für %2, das %3 erwartet</translation>
+        <translation>--style %1 gilt nicht für %2 (erlaubt: %3)</translation>
     </message>
     <message>
         <location filename="../../src/program/print/print_command.h" line="52"/>
