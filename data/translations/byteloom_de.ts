@@ -46,7 +46,7 @@
     <message>
         <location filename="../../src/program/software_centre_texts.h" line="32"/>
         <source>A value converted, the contact panel folded away</source>
-        <translation>Ein Wert umgerechnet, der Kontaktbereich eingeklappt</translation>
+        <translation>Ein umgerechneter Wert, der Kontaktbereich eingeklappt</translation>
     </message>
     <message>
         <location filename="../../src/program/software_centre_texts.h" line="33"/>
