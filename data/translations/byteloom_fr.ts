@@ -6,22 +6,22 @@
     <message>
         <location filename="../../src/program/software_centre_texts.h" line="14"/>
         <source>Convert 64-bit integers between decimal and big- or little-endian hexadecimal</source>
-        <translation>Convertir des entiers sur 64 bits entre décimal et hexadécimal big-endian ou little-endian</translation>
+        <translation>Convertir des entiers sur 64 bits entre décimal et hexadécimal big- ou little-endian</translation>
     </message>
     <message>
         <location filename="../../src/program/software_centre_texts.h" line="17"/>
         <source>Byteloom is a small converter for signed 64-bit integers. Type a value in decimal, in big-endian hexadecimal or in little-endian hexadecimal, press Enter, and the other two fields show the same value.</source>
-        <translation>Byteloom est un petit convertisseur d&apos;entiers signés sur 64 bits. Saisissez une valeur en décimal, en hexadécimal big-endian ou en hexadécimal little-endian, appuyez sur Entrée, et les deux autres champs affichent la même valeur.</translation>
+        <translation>Byteloom est un petit convertisseur d’entiers signés sur 64 bits. Saisissez une valeur en décimal, en hexadécimal big-endian ou en hexadécimal little-endian, appuyez sur Entrée, et les deux autres champs affichent la même valeur.</translation>
     </message>
     <message>
         <location filename="../../src/program/software_centre_texts.h" line="21"/>
         <source>Each field accepts only the characters of its notation</source>
-        <translation>Chaque champ n&apos;accepte que les caractères de sa notation</translation>
+        <translation>Chaque champ n’accepte que les caractères de sa notation</translation>
     </message>
     <message>
         <location filename="../../src/program/software_centre_texts.h" line="22"/>
         <source>Coloured cells mark the 4-digit groups of the hexadecimal fields; a click selects a group</source>
-        <translation>Des cases colorées marquent les groupes de 4 chiffres des champs hexadécimaux&#xa0;; un clic sélectionne un groupe</translation>
+        <translation>Des cases colorées marquent les groupes de 4 chiffres des champs hexadécimaux&#x202f;; un clic sélectionne un groupe</translation>
     </message>
     <message>
         <location filename="../../src/program/software_centre_texts.h" line="25"/>
@@ -59,46 +59,46 @@
     <message>
         <location filename="../../src/program/checked_output.cpp" line="50"/>
         <source>byteloom: the output could not be written</source>
-        <translation>byteloom: impossible d&apos;écrire la sortie</translation>
+        <translation>byteloom: impossible d’écrire la sortie</translation>
     </message>
     <message>
         <location filename="../../src/program/command_line.cpp" line="28"/>
         <source>Usage: byteloom [--print [OPTION]... [VALUE | -]... | --help | --help-all | --version]</source>
-        <translation>Utilisation&#xa0;: byteloom [--print [OPTION]... [VALEUR | -]... | --help | --help-all | --version]</translation>
+        <translation>Utilisation : byteloom [--print [OPTION]... [VALEUR | -]... | --help | --help-all | --version]</translation>
     </message>
     <message>
         <location filename="../../src/program/command_line.cpp" line="46"/>
         <source>line %1: </source>
-        <translation>ligne %1&#xa0;: </translation>
+        <translation>ligne %1 : </translation>
     </message>
     <message>
         <location filename="../../src/program/command_line.cpp" line="64"/>
         <source>standard input could not be read: %1</source>
-        <translation>impossible de lire l&apos;entrée standard&#xa0;: %1</translation>
+        <translation>impossible de lire l’entrée standard : %1</translation>
     </message>
     <message>
         <location filename="../../src/program/help/help_text.cpp" line="18"/>
         <source>Signed 64-bit integers in decimal, big-endian and little-endian hexadecimal</source>
-        <translation>Entiers signés sur 64 bits en décimal et en hexadécimal big-endian et little-endian</translation>
+        <translation>Entiers signés sur 64 bits en décimal, hexadécimal big-endian et little-endian</translation>
     </message>
     <message>
         <location filename="../../src/program/platform/display_guard.cpp" line="37"/>
         <source>byteloom: no graphical display could be reached (tried %1).
 Start Byteloom from a desktop session, or under Xvfb.
 </source>
-        <translation>byteloom: impossible de joindre un affichage graphique (essayé&#xa0;: %1).
+        <translation>byteloom: impossible de joindre un affichage graphique (essayé : %1).
 Lancez Byteloom depuis une session de bureau, ou sous Xvfb.
 </translation>
     </message>
     <message>
         <location filename="../../src/program/print/command_options.h" line="72"/>
         <source>Print each value&apos;s decimal, big-endian and little-endian hexadecimal forms, one a line, and open no window. The values follow the option (or --print=VALUE); &quot;-&quot;, or no value with a pipe or file as standard input, reads one value a line from standard input. Values are read as the decimal field reads them: spaces, a sign, a $ or 0x prefix for hexadecimal. Put -- before a value that starts with a dash and a letter.</source>
-        <translation>Afficher les formes décimale, hexadécimale big-endian et hexadécimale little-endian de chaque valeur, une par ligne, sans ouvrir de fenêtre. Les valeurs suivent l&apos;option (ou --print=VALEUR)&#xa0;; &quot;-&quot;, ou aucune valeur quand l&apos;entrée standard est un tube ou un fichier, lit une valeur par ligne sur l&apos;entrée standard. Les valeurs sont lues comme le champ décimal les lit&#xa0;: espaces, signe, préfixe $ ou 0x pour l&apos;hexadécimal. Mettre -- devant une valeur qui commence par un tiret suivi d&apos;une lettre.</translation>
+        <translation>Afficher les formes décimale, hexadécimale big-endian et hexadécimale little-endian de chaque valeur, une par ligne, sans ouvrir de fenêtre. Les valeurs suivent l’option (ou --print=VALEUR) ; &quot;-&quot;, ou aucune valeur quand l’entrée standard est un tube ou un fichier, lit une valeur par ligne sur l’entrée standard. Les valeurs sont lues comme le champ décimal les lit : espaces, signe, préfixe $ ou 0x pour l’hexadécimal. Mettre -- devant une valeur qui commence par un tiret suivi d’une lettre.</translation>
     </message>
     <message>
         <location filename="../../src/program/print/command_options.h" line="82"/>
         <source>Read the values in decimal (dec, the default), big-endian (be) or little-endian (le) hexadecimal. Hexadecimal may come with a 0x or $ prefix or an h suffix, as bytes parted by spaces, colons, commas, dashes or underscores (up to 8), as \x escapes or as a C array {0x34, 0x12}. Binary (bin) and octal (oct) are the whole pattern&apos;s digits, fewer widened with zeros in front. A floating-point value (float: binary16, binary32 or binary64 at --width 16, 32 or 64) is a decimal or C99 hexadecimal number (0.1, 0x1.8p1), inf, -inf, nan or nan(0x...), rounded to the nearest.</source>
-        <translation>Lire les valeurs en décimal (dec, par défaut), en hexadécimal big-endian (be) ou little-endian (le). L&apos;hexadécimal peut porter un préfixe 0x ou $ ou un suffixe h, s&apos;écrire en octets séparés par des espaces, deux-points, virgules, tirets ou tirets bas (8 au plus), en échappements \x ou en tableau C {0x34, 0x12}. Le binaire (bin) et l&apos;octal (oct) sont les chiffres du motif entier, complétés par des zéros en tête s&apos;il en manque. Une valeur à virgule flottante (float&#xa0;: binary16, binary32 ou binary64 avec --width 16, 32 ou 64) est un nombre décimal ou hexadécimal C99 (0.1, 0x1.8p1), inf, -inf, nan ou nan(0x...), arrondi au plus proche.</translation>
+        <translation>Lire les valeurs en décimal (dec, par défaut), en hexadécimal big-endian (be) ou little-endian (le). L’hexadécimal peut porter un préfixe 0x ou $ ou un suffixe h, s’écrire en octets séparés par des espaces, deux-points, virgules, tirets ou tirets bas (8 au plus), en échappements \x ou en tableau C {0x34, 0x12}. Le binaire (bin) et l’octal (oct) sont les chiffres du motif entier, complétés par des zéros en tête s’il en manque. Une valeur à virgule flottante (float : binary16, binary32 ou binary64 avec --width 16, 32 ou 64) est un nombre décimal ou hexadécimal C99 (0.1, 0x1.8p1), inf, -inf, nan ou nan(0x...), arrondi au plus proche.</translation>
     </message>
     <message>
         <location filename="../../src/program/print/command_options.h" line="94"/>
@@ -108,22 +108,22 @@ Lancez Byteloom depuis une session de bureau, ou sous Xvfb.
     <message>
         <location filename="../../src/program/print/command_options.h" line="99"/>
         <source>Read and print values of 8, 16, 32 or 64 bits (the default): decimal within the width&apos;s range, hexadecimal of 2, 4, 8 or 16 digits, its bytes reversed within the width for little-endian.</source>
-        <translation>Lire et afficher des valeurs de 8, 16, 32 ou 64 bits (par défaut)&#xa0;: le décimal dans les limites de la largeur, l&apos;hexadécimal en 2, 4, 8 ou 16 chiffres, ses octets inversés dans la largeur pour le little-endian.</translation>
+        <translation>Lire et afficher des valeurs de 8, 16, 32 ou 64 bits (par défaut) : le décimal dans les limites de la largeur, l’hexadécimal en 2, 4, 8 ou 16 chiffres, ses octets inversés dans la largeur pour le little-endian.</translation>
     </message>
     <message>
         <location filename="../../src/program/print/command_options.h" line="105"/>
         <source>Print only this form; repeat it for more, printed in the order given. bin and oct write the width&apos;s whole pattern; float writes the shortest decimal that reads back to the same bits, a NaN as nan(0x...) with its payload.</source>
-        <translation>Afficher seulement cette forme&#xa0;; la répéter pour en afficher d&apos;autres, dans l&apos;ordre donné. bin et oct écrivent le motif entier de la largeur&#xa0;; float écrit le plus court décimal qui se relit en les mêmes bits, un NaN sous la forme nan(0x...) avec sa charge utile.</translation>
+        <translation>Afficher seulement cette forme ; la répéter pour en afficher d’autres, dans l’ordre donné. bin et oct écrivent le motif entier de la largeur ; float écrit le plus court décimal qui se relit en les mêmes bits, un NaN sous la forme nan(0x...) avec sa charge utile.</translation>
     </message>
     <message>
         <location filename="../../src/program/print/command_options.h" line="113"/>
         <source>Write hexadecimal as plain digits (the default), with a 0x prefix, as bytes parted by spaces, as a C array or as \x escapes. Binary takes plain or bytes (its bits grouped by bytes); octal and float take plain alone.</source>
-        <translation>Écrire l&apos;hexadécimal en chiffres seuls (par défaut), avec un préfixe 0x, en octets séparés par des espaces, en tableau C ou en échappements \x. Le binaire accepte plain ou bytes (ses bits groupés par octets)&#xa0;; l&apos;octal et float n&apos;acceptent que plain.</translation>
+        <translation>Écrire l’hexadécimal en chiffres seuls (par défaut), avec un préfixe 0x, en octets séparés par des espaces, en tableau C ou en échappements \x. Le binaire accepte plain ou bytes (ses bits groupés par octets) ; l’octal et float n’acceptent que plain.</translation>
     </message>
     <message>
         <location filename="../../src/program/print/command_options.h" line="119"/>
         <source>Print one JSON object a value: &quot;input&quot; and the forms as strings, or &quot;error&quot; for a rejected value.</source>
-        <translation>Afficher un objet JSON par valeur&#xa0;: &quot;input&quot; et les formes en chaînes, ou &quot;error&quot; pour une valeur rejetée.</translation>
+        <translation>Afficher un objet JSON par valeur : &quot;input&quot; et les formes en chaînes, ou &quot;error&quot; pour une valeur rejetée.</translation>
     </message>
     <message>
         <location filename="../../src/program/print/print_command.h" line="39"/>
@@ -153,27 +153,27 @@ Lancez Byteloom depuis une session de bureau, ou sous Xvfb.
     <message>
         <location filename="../../src/program/print/print_command.h" line="51"/>
         <source>--style %1 does not apply to %2, which takes %3</source>
-        <translation>--style %1 ne s&apos;applique pas à %2, qui accepte %3</translation>
+        <translation>--style %1 ne s’applique pas à %2, qui accepte %3</translation>
     </message>
     <message>
         <location filename="../../src/program/print/print_command.h" line="52"/>
         <source>an 8-bit value has no floating-point form: float takes --width 16, 32 or 64</source>
-        <translation>une valeur de 8 bits n&apos;a pas de forme à virgule flottante&#xa0;: float demande --width 16, 32 ou 64</translation>
+        <translation>une valeur de 8 bits n’a pas de forme à virgule flottante : float demande --width 16, 32 ou 64</translation>
     </message>
     <message>
         <location filename="../../src/program/print/print_command.h" line="55"/>
         <source>--%1 shapes what --print prints: give --print too</source>
-        <translation>--%1 règle ce qu&apos;affiche --print&#xa0;: indiquez aussi --print</translation>
+        <translation>--%1 règle ce qu’affiche --print : indiquez aussi --print</translation>
     </message>
     <message>
         <location filename="../../src/program/print/printed_forms.cpp" line="86"/>
         <source>it has no digits</source>
-        <translation>il n&apos;a aucun chiffre</translation>
+        <translation>il n’a aucun chiffre</translation>
     </message>
     <message>
         <location filename="../../src/program/print/printed_forms.cpp" line="88"/>
         <source>%1 is not a hexadecimal digit</source>
-        <translation>%1 n&apos;est pas un chiffre hexadécimal</translation>
+        <translation>%1 n’est pas un chiffre hexadécimal</translation>
     </message>
     <message>
         <location filename="../../src/program/print/printed_forms.cpp" line="90"/>
@@ -198,17 +198,17 @@ Lancez Byteloom depuis une session de bureau, ou sous Xvfb.
     <message>
         <location filename="../../src/program/print/printed_forms.cpp" line="98"/>
         <source>the separator %1 stands next to no byte</source>
-        <translation>le séparateur %1 n&apos;est à côté d&apos;aucun octet</translation>
+        <translation>le séparateur %1 n’est à côté d’aucun octet</translation>
     </message>
     <message>
         <location filename="../../src/program/print/printed_forms.cpp" line="100"/>
         <source>its C array has no closing }</source>
-        <translation>son tableau C n&apos;a pas d&apos;accolade fermante }</translation>
+        <translation>son tableau C n’a pas d’accolade fermante }</translation>
     </message>
     <message>
         <location filename="../../src/program/print/printed_forms.cpp" line="102"/>
         <source>the C array&apos;s element %1 does not start with 0x</source>
-        <translation>l&apos;élément %1 du tableau C ne commence pas par 0x</translation>
+        <translation>l’élément %1 du tableau C ne commence pas par 0x</translation>
     </message>
     <message>
         <location filename="../../src/program/print/printed_forms.cpp" line="104"/>
@@ -218,23 +218,23 @@ Lancez Byteloom depuis une session de bureau, ou sous Xvfb.
     <message>
         <location filename="../../src/program/print/printed_forms.cpp" line="106"/>
         <source>%1 is not a \x escape</source>
-        <translation>%1 n&apos;est pas un échappement \x</translation>
+        <translation>%1 n’est pas un échappement \x</translation>
     </message>
     <message>
         <location filename="../../src/program/print/printed_forms.h" line="86"/>
         <source>%1 is not a decimal number</source>
-        <translation>%1 n&apos;est pas un nombre décimal</translation>
+        <translation>%1 n’est pas un nombre décimal</translation>
     </message>
     <message>
         <location filename="../../src/program/print/printed_forms.h" line="87"/>
         <source>%1 is too long: a line holds at most 1048576 bytes</source>
-        <translation>%1 est trop long&#xa0;: une ligne contient au plus 1048576 octets</translation>
+        <translation>%1 est trop long : une ligne contient au plus 1048576 octets</translation>
     </message>
     <message>
         <location filename="../../src/program/print/printed_forms.h" line="92"/>
         <source>%1 is out of range: %2</source>
         <extracomment>%1 is the quoted text, %2 the range it lies beyond.</extracomment>
-        <translation>%1 est hors limites&#xa0;: %2</translation>
+        <translation>%1 est hors limites : %2</translation>
     </message>
     <message>
         <location filename="../../src/program/print/printed_forms.h" line="93"/>
@@ -244,27 +244,27 @@ Lancez Byteloom depuis une session de bureau, ou sous Xvfb.
     <message>
         <location filename="../../src/program/print/printed_forms.h" line="98"/>
         <source>%1 is not big-endian hexadecimal: %2</source>
-        <translation>%1 n&apos;est pas de l&apos;hexadécimal big-endian&#xa0;: %2</translation>
+        <translation>%1 n’est pas de l’hexadécimal big-endian : %2</translation>
     </message>
     <message>
         <location filename="../../src/program/print/printed_forms.h" line="100"/>
         <source>%1 is not little-endian hexadecimal: %2</source>
-        <translation>%1 n&apos;est pas de l&apos;hexadécimal little-endian&#xa0;: %2</translation>
+        <translation>%1 n’est pas de l’hexadécimal little-endian : %2</translation>
     </message>
     <message>
         <location filename="../../src/program/print/printed_forms.h" line="102"/>
         <source>%1 is not binary: %2</source>
-        <translation>%1 n&apos;est pas du binaire&#xa0;: %2</translation>
+        <translation>%1 n’est pas du binaire : %2</translation>
     </message>
     <message>
         <location filename="../../src/program/print/printed_forms.h" line="103"/>
         <source>%1 is not octal: %2</source>
-        <translation>%1 n&apos;est pas de l&apos;octal&#xa0;: %2</translation>
+        <translation>%1 n’est pas de l’octal : %2</translation>
     </message>
     <message>
         <location filename="../../src/program/print/printed_forms.h" line="105"/>
         <source>%1 is not a floating-point number</source>
-        <translation>%1 n&apos;est pas un nombre à virgule flottante</translation>
+        <translation>%1 n’est pas un nombre à virgule flottante</translation>
     </message>
     <message>
         <location filename="../../src/program/print/printed_forms.h" line="109"/>
@@ -274,17 +274,17 @@ Lancez Byteloom depuis une session de bureau, ou sous Xvfb.
     <message>
         <location filename="../../src/program/print/printed_forms.h" line="111"/>
         <source>it has more digits than %1 bits take</source>
-        <translation>il a plus de chiffres que n&apos;en prennent %1 bits</translation>
+        <translation>il a plus de chiffres que n’en prennent %1 bits</translation>
     </message>
     <message>
         <location filename="../../src/program/print/printed_forms.h" line="113"/>
         <source>%1 is not a binary digit</source>
-        <translation>%1 n&apos;est pas un chiffre binaire</translation>
+        <translation>%1 n’est pas un chiffre binaire</translation>
     </message>
     <message>
         <location filename="../../src/program/print/printed_forms.h" line="115"/>
         <source>%1 is not an octal digit</source>
-        <translation>%1 n&apos;est pas un chiffre octal</translation>
+        <translation>%1 n’est pas un chiffre octal</translation>
     </message>
     <message>
         <location filename="../../src/program/print/printed_forms.h" line="116"/>
@@ -295,7 +295,7 @@ Lancez Byteloom depuis une session de bureau, ou sous Xvfb.
         <location filename="../../src/program/print/printed_forms.h" line="119"/>
         <source>a NaN&apos;s payload lies from 0x1 to 0x%1</source>
         <extracomment>%1 is the largest payload in hexadecimal digits.</extracomment>
-        <translation>la charge utile d&apos;un NaN va de 0x1 à 0x%1</translation>
+        <translation>la charge utile d’un NaN va de 0x1 à 0x%1</translation>
     </message>
     <message>
         <location filename="../../src/program/print/printed_forms.h" line="122"/>
@@ -344,18 +344,18 @@ Lancez Byteloom depuis une session de bureau, ou sous Xvfb.
     <message>
         <location filename="../../src/window/layout/keyboard_table.h" line="68"/>
         <source>in a hexadecimal field:</source>
-        <translation>dans un champ hexadécimal&#xa0;:</translation>
+        <translation>dans un champ hexadécimal :</translation>
     </message>
     <message>
         <location filename="../../src/window/layout/keyboard_table.h" line="69"/>
         <source>in any field:</source>
-        <translation>dans tout champ&#xa0;:</translation>
+        <translation>dans tout champ :</translation>
     </message>
     <message>
         <location filename="../../src/window/layout/keyboard_table.h" line="78"/>
         <source>  Alt+R           a screen reader says the value converted last, unsigned
                   and as binary64</source>
-        <translation>  Alt+R           un lecteur d&apos;écran dit la dernière valeur convertie, non
+        <translation>  Alt+R           un lecteur d’écran dit la dernière valeur convertie, non
                   signée et en binary64</translation>
     </message>
     <message>
@@ -387,7 +387,7 @@ Lancez Byteloom depuis une session de bureau, ou sous Xvfb.
         <source>  Menu, Paste     paste through the context menu (Menu key), also under a
                   screen reader that takes Insert</source>
         <translation>  Menu, Coller    coller par le menu contextuel (touche Menu), y compris sous
-                  un lecteur d&apos;écran qui prend Inser</translation>
+                  un lecteur d’écran qui prend Inser</translation>
     </message>
     <message>
         <location filename="../../src/window/layout/keyboard_table.h" line="147"/>
@@ -397,7 +397,7 @@ Lancez Byteloom depuis une session de bureau, ou sous Xvfb.
     <message>
         <location filename="../../src/window/layout/keyboard_table.h" line="154"/>
         <source>  F1              a screen reader says the keys the field takes</source>
-        <translation>  F1              un lecteur d&apos;écran dit les touches qu&apos;accepte le champ</translation>
+        <translation>  F1              un lecteur d’écran dit les touches qu’accepte le champ</translation>
     </message>
     <message>
         <location filename="../../src/window/spoken/number_range.h" line="17"/>
@@ -411,7 +411,7 @@ Lancez Byteloom depuis une session de bureau, ou sous Xvfb.
     <message>
         <location filename="../../src/program/help/help_text.cpp" line="25"/>
         <source>Usage: %1</source>
-        <translation>Utilisation&#xa0;: %1</translation>
+        <translation>Utilisation : %1</translation>
     </message>
     <message>
         <location filename="../../src/program/help/help_text.cpp" line="27"/>
@@ -422,17 +422,17 @@ Lancez Byteloom depuis une session de bureau, ou sous Xvfb.
     <message>
         <location filename="../../src/program/help/help_text.cpp" line="28"/>
         <source>Options:</source>
-        <translation>Options&#xa0;:</translation>
+        <translation>Options :</translation>
     </message>
     <message>
         <location filename="../../src/program/help/help_text.cpp" line="30"/>
         <source>Displays help on commandline options.</source>
-        <translation>Afficher l&apos;aide sur les options de la ligne de commande.</translation>
+        <translation>Afficher l’aide sur les options de la ligne de commande.</translation>
     </message>
     <message>
         <location filename="../../src/program/help/help_text.cpp" line="32"/>
         <source>Displays help including Qt specific options.</source>
-        <translation>Afficher l&apos;aide, y compris les options propres à Qt.</translation>
+        <translation>Afficher l’aide, y compris les options propres à Qt.</translation>
     </message>
     <message>
         <location filename="../../src/program/help/help_text.cpp" line="34"/>
@@ -442,7 +442,7 @@ Lancez Byteloom depuis une session de bureau, ou sous Xvfb.
     <message>
         <location filename="../../src/program/window_start.cpp" line="44"/>
         <source>byteloom: the window could not be started: %1</source>
-        <translation>byteloom: impossible de lancer la fenêtre&#xa0;: %1</translation>
+        <translation>byteloom: impossible de lancer la fenêtre : %1</translation>
     </message>
 </context>
 <context>
@@ -466,17 +466,17 @@ Lancez Byteloom depuis une session de bureau, ou sous Xvfb.
         <location filename="../../src/window/spoken/spoken_results.cpp" line="39"/>
         <source>The number is out of range: %1.</source>
         <extracomment>%1 is the range, as the command line says it too.</extracomment>
-        <translation>Le nombre est hors limites&#xa0;: %1.</translation>
+        <translation>Le nombre est hors limites&#x202f;: %1.</translation>
     </message>
     <message>
         <location filename="../../src/window/spoken/spoken_results.cpp" line="43"/>
         <source>The text is not a decimal number.</source>
-        <translation>Le texte n&apos;est pas un nombre décimal.</translation>
+        <translation>Le texte n’est pas un nombre décimal.</translation>
     </message>
     <message>
         <location filename="../../src/window/spoken/spoken_results.cpp" line="44"/>
         <source>The text is not a hexadecimal number.</source>
-        <translation>Le texte n&apos;est pas un nombre hexadécimal.</translation>
+        <translation>Le texte n’est pas un nombre hexadécimal.</translation>
     </message>
     <message>
         <location filename="../../src/window/spoken/spoken_results.cpp" line="49"/>
@@ -530,72 +530,72 @@ Lancez Byteloom depuis une session de bureau, ou sous Xvfb.
         <location filename="../../src/window/help/hover_help.cpp" line="94"/>
         <source>Click: selects digits %1 to %2 of the %3 field.
 Double click: selects digits %4 to %5, the half that holds them.</source>
-        <translation>Clic&#xa0;: sélectionne les chiffres %1 à %2 du champ %3.
-Double clic&#xa0;: sélectionne les chiffres %4 à %5, la moitié qui les contient.</translation>
+        <translation>Clic&#x202f;: sélectionne les chiffres %1 à %2 du champ %3.
+Double clic&#x202f;: sélectionne les chiffres %4 à %5, la moitié qui les contient.</translation>
     </message>
     <message>
         <location filename="../../src/window/help/hover_help.cpp" line="111"/>
         <source>Digits %1 to %2: %3, the 16-bit %4 value %5; digits %6 to %7: %8, the 32-bit %4 value %9.</source>
         <extracomment>%3 and %8 are the digits as the field shows them, %5 and %9 what they hold as unsigned integers; %4 is the field&apos;s byte order.</extracomment>
-        <translation>Chiffres %1 à %2&#xa0;: %3, soit %5 en 16 bits %4&#xa0;; chiffres %6 à %7&#xa0;: %8, soit %9 en 32 bits %4.</translation>
+        <translation>Chiffres %1 à %2&#x202f;: %3, soit %5 en 16 bits %4&#x202f;; chiffres %6 à %7&#x202f;: %8, soit %9 en 32 bits %4.</translation>
     </message>
     <message>
         <location filename="../../src/window/help/hover_help.cpp" line="126"/>
         <source>The 16-bit value in binary: %1; the 32-bit value read as binary32: %2.</source>
         <extracomment>%1 is the cell&apos;s 16-bit value in binary, %2 its half&apos;s 32-bit value read as an IEEE-754 binary32 floating-point number.</extracomment>
-        <translation>La valeur sur 16 bits en binaire&#xa0;: %1&#xa0;; la valeur sur 32 bits lue en binary32&#xa0;: %2.</translation>
+        <translation>La valeur sur 16 bits en binaire&#x202f;: %1&#x202f;; la valeur sur 32 bits lue en binary32&#x202f;: %2.</translation>
     </message>
     <message>
         <location filename="../../src/window/help/hover_help.cpp" line="137"/>
         <source>Unsigned: %1; read as binary64: %2.</source>
         <extracomment>%1 is the value as an unsigned decimal, %2 its 64 bits read as an IEEE-754 binary64 floating-point number.</extracomment>
-        <translation>Non signé&#xa0;: %1&#xa0;; lu en binary64&#xa0;: %2.</translation>
+        <translation>Non signé&#x202f;: %1&#x202f;; lu en binary64&#x202f;: %2.</translation>
     </message>
     <message>
         <location filename="../../src/window/help/hover_help.h" line="31"/>
         <source>A signed 64-bit integer in decimal, from -9223372036854775808 to 9223372036854775807; Enter shows it in both hexadecimal fields.
 The minus sign cannot be typed: paste a negative number, or type it in hexadecimal (FFFFFFFFFFFFFFFF is -1).</source>
-        <translation>Un entier signé sur 64 bits en décimal, de -9223372036854775808 à 9223372036854775807&#xa0;; Entrée l&apos;affiche dans les deux champs hexadécimaux.
-Le signe moins ne se saisit pas&#xa0;: collez un nombre négatif, ou saisissez-le en hexadécimal (FFFFFFFFFFFFFFFF vaut -1).</translation>
+        <translation>Un entier signé sur 64 bits en décimal, de -9223372036854775808 à 9223372036854775807&#x202f;; Entrée l’affiche dans les deux champs hexadécimaux.
+Le signe moins ne se saisit pas&#x202f;: collez un nombre négatif, ou saisissez-le en hexadécimal (FFFFFFFFFFFFFFFF vaut -1).</translation>
     </message>
     <message>
         <location filename="../../src/window/help/hover_help.h" line="37"/>
         <source>Up to 16 hexadecimal digits (0-9, A-F), most significant byte first; Enter shows the value in decimal and little-endian.
 A negative number starts with a digit from 8 to F: FFFFFFFFFFFFFFFF is -1.</source>
-        <translation>Jusqu&apos;à 16 chiffres hexadécimaux (0-9, A-F), octet de poids fort en premier&#xa0;; Entrée affiche la valeur en décimal et en little-endian.
-Un nombre négatif commence par un chiffre de 8 à F&#xa0;: FFFFFFFFFFFFFFFF vaut -1.</translation>
+        <translation>Jusqu’à 16 chiffres hexadécimaux (0-9, A-F), octet de poids fort en premier&#x202f;; Entrée affiche la valeur en décimal et en little-endian.
+Un nombre négatif commence par un chiffre de 8 à F&#x202f;: FFFFFFFFFFFFFFFF vaut -1.</translation>
     </message>
     <message>
         <location filename="../../src/window/help/hover_help.h" line="43"/>
         <source>Up to 16 hexadecimal digits (0-9, A-F), least significant byte first; Enter shows the value in decimal and big-endian.
 FF00000000000000 is 255; FFFFFFFFFFFFFFFF is -1.</source>
-        <translation>Jusqu&apos;à 16 chiffres hexadécimaux (0-9, A-F), octet de poids faible en premier&#xa0;; Entrée affiche la valeur en décimal et en big-endian.
-FF00000000000000 vaut 255&#xa0;; FFFFFFFFFFFFFFFF vaut -1.</translation>
+        <translation>Jusqu’à 16 chiffres hexadécimaux (0-9, A-F), octet de poids faible en premier&#x202f;; Entrée affiche la valeur en décimal et en big-endian.
+FF00000000000000 vaut 255&#x202f;; FFFFFFFFFFFFFFFF vaut -1.</translation>
     </message>
     <message>
         <location filename="../../src/window/help/hover_help.h" line="48"/>
         <source>Copies the whole big-endian field to the clipboard</source>
-        <translation>Copie tout le champ big-endian dans le presse-papiers</translation>
+        <translation>Copie dans le presse-papiers tout le champ big-endian</translation>
     </message>
     <message>
         <location filename="../../src/window/help/hover_help.h" line="50"/>
         <source>Copies the digits selected in the big-endian field to the clipboard</source>
-        <translation>Copie les chiffres sélectionnés du champ big-endian dans le presse-papiers</translation>
+        <translation>Copie dans le presse-papiers les chiffres sélectionnés du champ big-endian</translation>
     </message>
     <message>
         <location filename="../../src/window/help/hover_help.h" line="54"/>
         <source>Copies the whole little-endian field to the clipboard</source>
-        <translation>Copie tout le champ little-endian dans le presse-papiers</translation>
+        <translation>Copie dans le presse-papiers tout le champ little-endian</translation>
     </message>
     <message>
         <location filename="../../src/window/help/hover_help.h" line="57"/>
         <source>Copies the digits selected in the little-endian field to the clipboard</source>
-        <translation>Copie les chiffres sélectionnés du champ little-endian dans le presse-papiers</translation>
+        <translation>Copie dans le presse-papiers les chiffres sélectionnés du champ little-endian</translation>
     </message>
     <message>
         <location filename="../../src/window/help/hover_help.h" line="61"/>
         <source>Which field was typed in last: the arrow points down after typing in the decimal field, up after typing in a hexadecimal field</source>
-        <translation>Champ saisi en dernier&#xa0;: la flèche pointe vers le bas après une saisie dans le champ décimal, vers le haut après une saisie dans un champ hexadécimal</translation>
+        <translation>Champ saisi en dernier&#x202f;: la flèche pointe vers le bas après une saisie dans le champ décimal, vers le haut après une saisie dans un champ hexadécimal</translation>
     </message>
     <message>
         <location filename="../../src/window/help/hover_help.h" line="66"/>
@@ -605,12 +605,12 @@ FF00000000000000 vaut 255&#xa0;; FFFFFFFFFFFFFFFF vaut -1.</translation>
     <message>
         <location filename="../../src/window/layout/keyboard_table.h" line="82"/>
         <source>Alt+R has a screen reader say the value converted last, unsigned and as binary64.</source>
-        <translation>Alt+R fait dire à un lecteur d&apos;écran la dernière valeur convertie, non signée et en binary64.</translation>
+        <translation>Alt+R fait dire à un lecteur d’écran la dernière valeur convertie, non signée et en binary64.</translation>
     </message>
     <message>
         <location filename="../../src/window/layout/keyboard_table.h" line="92"/>
         <source>Alt+1 to Alt+4 select a group of 4 digits and Alt+5, Alt+6 a half, as the cells do; Alt+C copies the field and Alt+S its selection, as the buttons do.</source>
-        <translation>Alt+1 à Alt+4 sélectionnent un groupe de 4 chiffres et Alt+5, Alt+6 une moitié, comme les cases&#xa0;; Alt+C copie le champ et Alt+S sa sélection, comme les boutons.</translation>
+        <translation>Alt+1 à Alt+4 sélectionnent un groupe de 4 chiffres et Alt+5, Alt+6 une moitié, comme les cases&#x202f;; Alt+C copie le champ et Alt+S sa sélection, comme les boutons.</translation>
     </message>
     <message>
         <location filename="../../src/window/layout/keyboard_table.h" line="127"/>
@@ -620,7 +620,7 @@ FF00000000000000 vaut 255&#xa0;; FFFFFFFFFFFFFFFF vaut -1.</translation>
     <message>
         <location filename="../../src/window/layout/keyboard_table.h" line="138"/>
         <source>Keys: Enter converts; Backspace and Delete erase. To paste, press the Menu key (or right-click), then Paste; Shift+Insert pastes too, Ctrl+Insert copies, Shift+Delete cuts. Ctrl+C, Ctrl+V, Ctrl+X and Ctrl+Z do nothing here.</source>
-        <translation>Touches&#xa0;: Entrée convertit&#xa0;; Effacement et Suppr effacent. Pour coller, appuyez sur la touche Menu (ou clic droit), puis Coller&#xa0;; Maj+Inser colle aussi, Ctrl+Inser copie, Maj+Suppr coupe. Ctrl+C, Ctrl+V, Ctrl+X et Ctrl+Z sont sans effet ici.</translation>
+        <translation>Touches&#x202f;: Entrée convertit&#x202f;; Effacement et Suppr effacent. Pour coller, appuyez sur la touche Menu (ou clic droit), puis Coller&#x202f;; Maj+Inser colle aussi, Ctrl+Inser copie, Maj+Suppr coupe. Ctrl+C, Ctrl+V, Ctrl+X et Ctrl+Z sont sans effet ici.</translation>
     </message>
 </context>
 <context>
@@ -633,7 +633,7 @@ FF00000000000000 vaut 255&#xa0;; FFFFFFFFFFFFFFFF vaut -1.</translation>
     <message>
         <location filename="../../src/program/launcher_entry_texts.h" line="14"/>
         <source>Integer Converter</source>
-        <translation>Convertisseur d&apos;entiers</translation>
+        <translation>Convertisseur d’entiers</translation>
     </message>
     <message>
         <location filename="../../src/program/launcher_entry_texts.h" line="15"/>
@@ -670,7 +670,7 @@ FF00000000000000 vaut 255&#xa0;; FFFFFFFFFFFFFFFF vaut -1.</translation>
         <location filename="../../src/window/spoken/spoken_commands.cpp" line="20"/>
         <source>digits %1 to %2 of %3: %4</source>
         <extracomment>%1 and %2 count the field&apos;s digits from 1; %3 is the field&apos;s byte order, %4 the digits said one by one.</extracomment>
-        <translation>chiffres %1 à %2 en %3&#xa0;: %4</translation>
+        <translation>chiffres %1 à %2 en %3&#x202f;: %4</translation>
     </message>
     <message>
         <location filename="../../src/window/spoken/spoken_commands.cpp" line="29"/>
@@ -680,23 +680,23 @@ FF00000000000000 vaut 255&#xa0;; FFFFFFFFFFFFFFFF vaut -1.</translation>
     <message>
         <location filename="../../src/window/spoken/spoken_commands.cpp" line="37"/>
         <source>nothing copied: %1 is empty</source>
-        <translation>rien copié&#xa0;: le champ %1 est vide</translation>
+        <translation>rien copié&#x202f;: le champ %1 est vide</translation>
     </message>
     <message>
         <location filename="../../src/window/spoken/spoken_commands.cpp" line="40"/>
         <source>copied %1: %2</source>
-        <translation>%1 copié&#xa0;: %2</translation>
+        <translation>%1 copié&#x202f;: %2</translation>
     </message>
     <message>
         <location filename="../../src/window/spoken/spoken_commands.cpp" line="46"/>
         <source>nothing copied: nothing is selected in %1</source>
-        <translation>rien copié&#xa0;: aucune sélection en %1</translation>
+        <translation>rien copié&#x202f;: aucune sélection en %1</translation>
     </message>
     <message>
         <location filename="../../src/window/spoken/spoken_commands.cpp" line="51"/>
         <source>copied %1</source>
         <extracomment>%1 is what the selection&apos;s announcement says of its digits.</extracomment>
-        <translation>copié&#xa0;: %1</translation>
+        <translation>copié&#x202f;: %1</translation>
     </message>
     <message>
         <location filename="../../src/window/spoken/spoken_commands.cpp" line="58"/>
@@ -783,12 +783,12 @@ FF00000000000000 vaut 255&#xa0;; FFFFFFFFFFFFFFFF vaut -1.</translation>
     <message>
         <location filename="../../src/window/spoken/spoken_texts.h" line="51"/>
         <source>Last typed: decimal</source>
-        <translation>Dernière saisie&#xa0;: décimal</translation>
+        <translation>Dernière saisie&#x202f;: décimal</translation>
     </message>
     <message>
         <location filename="../../src/window/spoken/spoken_texts.h" line="53"/>
         <source>Last typed: hexadecimal</source>
-        <translation>Dernière saisie&#xa0;: hexadécimal</translation>
+        <translation>Dernière saisie&#x202f;: hexadécimal</translation>
     </message>
     <message>
         <location filename="../../src/window/spoken/spoken_texts.h" line="62"/>
@@ -838,12 +838,12 @@ FF00000000000000 vaut 255&#xa0;; FFFFFFFFFFFFFFFF vaut -1.</translation>
     <message>
         <location filename="../../src/window/spoken/spoken_texts.h" line="82"/>
         <source>Copy big-endian hexadecimal</source>
-        <translation>Copier l&apos;hexadécimal big-endian</translation>
+        <translation>Copier l’hexadécimal big-endian</translation>
     </message>
     <message>
         <location filename="../../src/window/spoken/spoken_texts.h" line="83"/>
         <source>Copies the whole big-endian field to the clipboard</source>
-        <translation>Copie tout le champ big-endian dans le presse-papiers</translation>
+        <translation>Copie dans le presse-papiers tout le champ big-endian</translation>
     </message>
     <message>
         <location filename="../../src/window/spoken/spoken_texts.h" line="86"/>
@@ -858,12 +858,12 @@ FF00000000000000 vaut 255&#xa0;; FFFFFFFFFFFFFFFF vaut -1.</translation>
     <message>
         <location filename="../../src/window/spoken/spoken_texts.h" line="90"/>
         <source>Copy little-endian hexadecimal</source>
-        <translation>Copier l&apos;hexadécimal little-endian</translation>
+        <translation>Copier l’hexadécimal little-endian</translation>
     </message>
     <message>
         <location filename="../../src/window/spoken/spoken_texts.h" line="91"/>
         <source>Copies the whole little-endian field to the clipboard</source>
-        <translation>Copie tout le champ little-endian dans le presse-papiers</translation>
+        <translation>Copie dans le presse-papiers tout le champ little-endian</translation>
     </message>
     <message>
         <location filename="../../src/window/spoken/spoken_texts.h" line="94"/>
@@ -903,7 +903,7 @@ FF00000000000000 vaut 255&#xa0;; FFFFFFFFFFFFFFFF vaut -1.</translation>
     <message>
         <location filename="../../src/window/spoken/spoken_texts.h" line="109"/>
         <source>Bytes at a glance</source>
-        <translation>Les octets d&apos;un coup d&apos;œil</translation>
+        <translation>Les octets d’un coup d’œil</translation>
     </message>
 </context>
 <context>
