@@ -524,7 +524,7 @@ Lancez Byteloom depuis une session de bureau, ou sous Xvfb.
         <location filename="../../src/window/help/hover_help.cpp" line="66"/>
         <source>%1 times 10 to the power %2</source>
         <extracomment>How a screen reader hears a reading with an exponent: %1 times 10 to the power %2.</extracomment>
-        <translation>%1 fois 10 exposant %2</translation>
+        <translation>%1 fois 10 puissance %2</translation>
     </message>
     <message>
         <location filename="../../src/window/help/hover_help.cpp" line="94"/>
