@@ -549,13 +549,13 @@ Double clic&#x202f;: sélectionne les chiffres %4 à %5, la moitié qui les cont
         <location filename="../../src/window/help/hover_help.cpp" line="137"/>
         <source>Unsigned: %1; read as binary64: %2.</source>
         <extracomment>%1 is the value as an unsigned decimal, %2 its 64 bits read as an IEEE-754 binary64 floating-point number.</extracomment>
-        <translation>Non signé&#x202f;: %1&#x202f;; lu en binary64&#x202f;: %2.</translation>
+        <translation>Non signé&#x202f;: %1, lu en binary64&#x202f;: %2.</translation>
     </message>
     <message>
         <location filename="../../src/window/help/hover_help.h" line="31"/>
         <source>A signed 64-bit integer in decimal, from -9223372036854775808 to 9223372036854775807; Enter shows it in both hexadecimal fields.
 The minus sign cannot be typed: paste a negative number, or type it in hexadecimal (FFFFFFFFFFFFFFFF is -1).</source>
-        <translation>Un entier signé sur 64 bits en décimal, de -9223372036854775808 à 9223372036854775807&#x202f;; Entrée l’affiche dans les deux champs hexadécimaux.
+        <translation>Un entier signé sur 64 bits en décimal, de -9223372036854775808 à 9223372036854775807. Entrée l’affiche dans les deux champs hexadécimaux.
 Le signe moins ne se saisit pas&#x202f;: collez un nombre négatif, ou saisissez-le en hexadécimal (FFFFFFFFFFFFFFFF vaut -1).</translation>
     </message>
     <message>
