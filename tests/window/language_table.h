@@ -94,6 +94,21 @@ inline const LanguageRow kLanguageRows[] = {
      .toolkitSelectAll = "Alles auswählen",
      .toolkitOk = "OK"},
     // fr
+    // French, with a narrow no-break space (\u202f) before a colon or a
+    // semicolon in the window's texts. Cent is "sA~" before a space: "sA~"
+    // alone is also in "puissance" and in soixante's "swasA~t" (binary64).
+    {.language = "fr",
+     .voice = "fr",
+     .numberWords = {{"mille", "mil"}, {"cent", "sA~ "}, {"million", "miljO~"},
+                     {"milliard", "miljar"}},
+     .fieldNames = {"Décimal", "Hexadécimal, big-endian", "Hexadécimal, little-endian"},
+     .bigEndianTooltip = "Jusqu’à 16 chiffres hexadécimaux (0-9, A-F), octet de poids fort en "
+                         "premier\u202f; Entrée affiche la valeur en décimal et en little-endian.",
+     .decimalCommit = "big-endian 14 zéros, puis F F, little-endian F F, puis 14 zéros",
+     .hexadecimalRejected = "Le texte n’est pas un nombre hexadécimal.",
+     .printNotANumber = "byteloom: \"zz\" n’est pas un nombre décimal\n",
+     .toolkitSelectAll = "Tout sélectionner",
+     .toolkitOk = "OK"},
     // es
     // pt_BR
     // ru
