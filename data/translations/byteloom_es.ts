@@ -812,7 +812,7 @@ FF00000000000000 es 255; FFFFFFFFFFFFFFFF es -1.</translation>
     <message>
         <location filename="../../src/window/spoken/spoken_texts.h" line="72"/>
         <source>Signed 64-bit integer. F1 lists the keys.</source>
-        <translation>Entero de 64 bits con signo. F1 dice las teclas.</translation>
+        <translation>Entero con signo. F1 lee las teclas.</translation>
     </message>
     <message>
         <location filename="../../src/window/spoken/spoken_texts.h" line="74"/>
@@ -822,7 +822,7 @@ FF00000000000000 es 255; FFFFFFFFFFFFFFFF es -1.</translation>
     <message>
         <location filename="../../src/window/spoken/spoken_texts.h" line="75"/>
         <source>Most significant byte first. F1 lists the keys.</source>
-        <translation>Byte más significativo primero. F1 dice las teclas.</translation>
+        <translation>Byte más significativo primero. F1 lee las teclas.</translation>
     </message>
     <message>
         <location filename="../../src/window/spoken/spoken_texts.h" line="78"/>
@@ -832,7 +832,7 @@ FF00000000000000 es 255; FFFFFFFFFFFFFFFF es -1.</translation>
     <message>
         <location filename="../../src/window/spoken/spoken_texts.h" line="79"/>
         <source>Least significant byte first. F1 lists the keys.</source>
-        <translation>Byte menos significativo primero. F1 dice las teclas.</translation>
+        <translation>Byte menos significativo primero. F1 lee las teclas.</translation>
     </message>
     <message>
         <location filename="../../src/window/spoken/spoken_texts.h" line="82"/>
