@@ -79,7 +79,7 @@
     <message>
         <location filename="../../src/program/help/help_text.cpp" line="18"/>
         <source>Signed 64-bit integers in decimal, big-endian and little-endian hexadecimal</source>
-        <translation>Enteros de 64 bits con signo en decimal y en hexadecimal big-endian y little-endian</translation>
+        <translation>Enteros de 64 bits con signo en decimal, hexadecimal big-endian y little-endian</translation>
     </message>
     <message>
         <location filename="../../src/program/platform/display_guard.cpp" line="37"/>
