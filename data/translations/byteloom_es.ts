@@ -21,7 +21,7 @@
     <message>
         <location filename="../../src/program/software_centre_texts.h" line="22"/>
         <source>Coloured cells mark the 4-digit groups of the hexadecimal fields; a click selects a group</source>
-        <translation>Celdas de colores marcan los grupos de 4 dígitos de los campos hexadecimales; un clic selecciona un grupo</translation>
+        <translation>Las celdas de colores marcan los grupos de 4 dígitos de los campos hexadecimales; un clic selecciona un grupo</translation>
     </message>
     <message>
         <location filename="../../src/program/software_centre_texts.h" line="25"/>
@@ -426,7 +426,7 @@ Inicie Byteloom desde una sesión de escritorio o con Xvfb.
     <message>
         <location filename="../../src/program/help/help_text.cpp" line="30"/>
         <source>Displays help on commandline options.</source>
-        <translation>Muestra la ayuda sobre las opciones de la línea de órdenes.</translation>
+        <translation>Muestra la ayuda sobre las opciones de la línea de comandos.</translation>
     </message>
     <message>
         <location filename="../../src/program/help/help_text.cpp" line="32"/>
@@ -679,7 +679,7 @@ FF00000000000000 es 255; FFFFFFFFFFFFFFFF es -1.</translation>
     <message>
         <location filename="../../src/window/spoken/spoken_commands.cpp" line="37"/>
         <source>nothing copied: %1 is empty</source>
-        <translation>nada copiado: %1 está vacío</translation>
+        <translation>nada copiado: el campo %1 está vacío</translation>
     </message>
     <message>
         <location filename="../../src/window/spoken/spoken_commands.cpp" line="40"/>
