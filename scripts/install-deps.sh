@@ -23,7 +23,7 @@ packages=(
   cmake g++ ninja-build pkg-config
   qt6-base-dev libgl-dev
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
-  fonts-arphic-uming fonts-dejavu-core
+  fonts-arphic-uming fonts-dejavu-core fonts-ipaexfont-mincho
 )
 [[ $need == release-root ]] && packages=(debootstrap)
 # What the tests, the screenshots and the package's checks need besides.
@@ -37,6 +37,7 @@ if [[ $need == plain-test || $need == test ]]; then
     weston qt6-wayland
     at-spi2-core dbus python3-pyatspi qt6-gtk-platformtheme
     orca speech-dispatcher speech-dispatcher-audio-plugins
+    locales  # the sources the screen reader's German run makes its locale from
     espeak-ng  # the voice the spoken digits are checked with
     dpkg-dev lintian file man-db
     # the Debian package's build (debian/control's Build-Depends besides
