@@ -110,6 +110,22 @@ inline const LanguageRow kLanguageRows[] = {
      .toolkitSelectAll = "Tout sélectionner",
      .toolkitOk = "OK"},
     // es
+    // Spanish. The hundreds are said two ways: "Tjen" (cien, ciento,
+    // doscientos) and, with an open e, "jEntos" (quinientos, setecientos,
+    // novecientos); "iJ^on" is every millón and billón. The letter C is said
+    // "Te", as in "cero", which neither takes.
+    {.language = "es",
+     .voice = "es",
+     .numberWords = {{"mil", "mil"}, {"cien", "Tjen"}, {"-ientos", "jEntos"}, {"millón", "iJ^on"}},
+     .fieldNames = {"Decimal", "Hexadecimal, big-endian", "Hexadecimal, little-endian"},
+     .bigEndianTooltip = "Hasta 16 dígitos hexadecimales (0-9, A-F), con el byte más "
+                         "significativo primero; Intro muestra el valor en decimal y en "
+                         "little-endian.",
+     .decimalCommit = "big-endian 14 ceros, luego F F, little-endian F F, luego 14 ceros",
+     .hexadecimalRejected = "El texto no es un número hexadecimal.",
+     .printNotANumber = "byteloom: \"zz\" no es un número decimal\n",
+     .toolkitSelectAll = "Seleccionar todo",
+     .toolkitOk = "Aceptar"},
     // pt_BR
     // ru
     // ja
