@@ -79,7 +79,7 @@
     <message>
         <location filename="../../src/program/help/help_text.cpp" line="18"/>
         <source>Signed 64-bit integers in decimal, big-endian and little-endian hexadecimal</source>
-        <translation>Inteiros de 64 bits com sinal em decimal e em hexadecimal big-endian e little-endian</translation>
+        <translation>Inteiros de 64 bits com sinal: decimal, hexadecimal big-endian e little-endian</translation>
     </message>
     <message>
         <location filename="../../src/program/platform/display_guard.cpp" line="37"/>
