@@ -812,7 +812,7 @@ FF00000000000000 é 255; FFFFFFFFFFFFFFFF é -1.</translation>
     <message>
         <location filename="../../src/window/spoken/spoken_texts.h" line="72"/>
         <source>Signed 64-bit integer. F1 lists the keys.</source>
-        <translation>Inteiro de 64 bits com sinal. F1 lista as teclas.</translation>
+        <translation>Inteiro com sinal. Teclas no F1.</translation>
     </message>
     <message>
         <location filename="../../src/window/spoken/spoken_texts.h" line="74"/>
@@ -822,7 +822,7 @@ FF00000000000000 é 255; FFFFFFFFFFFFFFFF é -1.</translation>
     <message>
         <location filename="../../src/window/spoken/spoken_texts.h" line="75"/>
         <source>Most significant byte first. F1 lists the keys.</source>
-        <translation>Byte mais significativo primeiro. F1 lista as teclas.</translation>
+        <translation>Byte mais significativo primeiro. Teclas no F1.</translation>
     </message>
     <message>
         <location filename="../../src/window/spoken/spoken_texts.h" line="78"/>
@@ -832,7 +832,7 @@ FF00000000000000 é 255; FFFFFFFFFFFFFFFF é -1.</translation>
     <message>
         <location filename="../../src/window/spoken/spoken_texts.h" line="79"/>
         <source>Least significant byte first. F1 lists the keys.</source>
-        <translation>Byte menos significativo primeiro. F1 lista as teclas.</translation>
+        <translation>Byte menos significativo primeiro. Teclas no F1.</translation>
     </message>
     <message>
         <location filename="../../src/window/spoken/spoken_texts.h" line="82"/>
