@@ -127,6 +127,24 @@ inline const LanguageRow kLanguageRows[] = {
      .toolkitSelectAll = "Seleccionar todo",
      .toolkitOk = "Aceptar"},
     // pt_BR
+    // Brazilian Portuguese. Cem (100) is not among the number words: its
+    // sound, "seIN", is also that of "sem" (sem sinal, unsigned) and the
+    // stressed syllable of "sessenta" (binary64, 64 bits); cento ("seINtu",
+    // 101 to 199) and the hundreds from duzentos to novecentos ("eINtUz") are,
+    // and 100 before a thousand or a million is caught by mil or milhões.
+    {.language = "pt_BR",
+     .voice = "pt-br",
+     .numberWords = {{"mil", "miU"},
+                     {"cento", "seINtu"},
+                     {"duzentos..novecentos", "eINtUz"},
+                     {"milhão, milhões", "milj"},
+                     {"bilhão, bilhões", "bilj"}},
+     .fieldNames = {"Decimal", "Hexadecimal, big-endian", "Hexadecimal, little-endian"},
+     .bigEndianTooltip = "Até 16 dígitos hexadecimais (0-9, A-F), byte mais significativo "
+                         "primeiro; Enter mostra o valor em decimal e em little-endian.",
+     .decimalCommit = "big-endian 14 zeros, depois F F, little-endian F F, depois 14 zeros",
+     .hexadecimalRejected = "O texto não é um número hexadecimal.",
+     .printNotANumber = "byteloom: \"zz\" não é um número decimal\n"},
     // ru
     // ja
     // zh_TW
