@@ -529,7 +529,7 @@ Start Byteloom from a desktop session, or under Xvfb.
         <source>Click: selects digits %1 to %2 of the %3 field.
 Double click: selects digits %4 to %5, the half that holds them.</source>
         <translation>Щелчок: выделяет цифры с %1 по %2 в поле %3.
-Двойной щелчок: выделяет цифры с %4 по %5, половину, в которой они стоят.</translation>
+Двойной щелчок: выделяет их половину, цифры с %4 по %5.</translation>
     </message>
     <message>
         <location filename="../../src/window/help/hover_help.cpp" line="111"/>
@@ -553,7 +553,7 @@ Double click: selects digits %4 to %5, the half that holds them.</source>
         <location filename="../../src/window/help/hover_help.h" line="31"/>
         <source>A signed 64-bit integer in decimal, from -9223372036854775808 to 9223372036854775807; Enter shows it in both hexadecimal fields.
 The minus sign cannot be typed: paste a negative number, or type it in hexadecimal (FFFFFFFFFFFFFFFF is -1).</source>
-        <translation>64-битное целое число со знаком в десятичной записи, от -9223372036854775808 до 9223372036854775807; Enter показывает его в обоих шестнадцатеричных полях.
+        <translation>64-битное целое число со знаком в десятичном виде, от -9223372036854775808 до 9223372036854775807; Enter показывает его в обоих шестнадцатеричных полях.
 Знак минус ввести нельзя: вставьте отрицательное число или введите его в шестнадцатеричном виде (FFFFFFFFFFFFFFFF — это -1).</translation>
     </message>
     <message>
@@ -593,7 +593,7 @@ FF00000000000000 — это 255; FFFFFFFFFFFFFFFF — это -1.</translation>
     <message>
         <location filename="../../src/window/help/hover_help.h" line="61"/>
         <source>Which field was typed in last: the arrow points down after typing in the decimal field, up after typing in a hexadecimal field</source>
-        <translation>В каком поле был последний ввод: после ввода в десятичное поле стрелка указывает вниз, после ввода в шестнадцатеричное — вверх</translation>
+        <translation>Поле последнего ввода: после ввода в десятичное поле стрелка указывает вниз, после ввода в шестнадцатеричное — вверх</translation>
     </message>
     <message>
         <location filename="../../src/window/help/hover_help.h" line="66"/>
@@ -608,17 +608,17 @@ FF00000000000000 — это 255; FFFFFFFFFFFFFFFF — это -1.</translation>
     <message>
         <location filename="../../src/window/layout/keyboard_table.h" line="92"/>
         <source>Alt+1 to Alt+4 select a group of 4 digits and Alt+5, Alt+6 a half, as the cells do; Alt+C copies the field and Alt+S its selection, as the buttons do.</source>
-        <translation>Alt+1 – Alt+4 выделяют группу из 4 цифр, а Alt+5, Alt+6 — половину, как ячейки; Alt+C копирует поле, а Alt+S — выделенное, как кнопки.</translation>
+        <translation>Alt+1 – Alt+4 выделяют группу из 4 цифр, а Alt+5, Alt+6 — половину (как ячейки); Alt+C копирует поле, а Alt+S — выделенное (как кнопки).</translation>
     </message>
     <message>
         <location filename="../../src/window/layout/keyboard_table.h" line="127"/>
         <source>Alt+P shows or hides the contact panel once its button shows.</source>
-        <translation>Alt+P показывает или скрывает панель контактов, когда видна её кнопка.</translation>
+        <translation>Alt+P показывает или скрывает панель контактов, когда видна кнопка панели.</translation>
     </message>
     <message>
         <location filename="../../src/window/layout/keyboard_table.h" line="138"/>
         <source>Keys: Enter converts; Backspace and Delete erase. To paste, press the Menu key (or right-click), then Paste; Shift+Insert pastes too, Ctrl+Insert copies, Shift+Delete cuts. Ctrl+C, Ctrl+V, Ctrl+X and Ctrl+Z do nothing here.</source>
-        <translation>Клавиши: Enter преобразует; Backspace и Delete стирают. Чтобы вставить, нажмите клавишу Menu (или щёлкните правой кнопкой), затем «Вставить»; Shift+Insert тоже вставляет, Ctrl+Insert копирует, Shift+Delete вырезает. Ctrl+C, Ctrl+V, Ctrl+X и Ctrl+Z здесь не действуют.</translation>
+        <translation>Клавиши: Enter преобразует; Backspace и Delete стирают. Чтобы вставить, нажмите клавишу Menu (или правую кнопку мыши), затем «Вставить»; Shift+Insert тоже вставляет, Ctrl+Insert копирует, Shift+Delete вырезает. Ctrl+C, Ctrl+V, Ctrl+X и Ctrl+Z здесь не работают.</translation>
     </message>
 </context>
 <context>
@@ -782,12 +782,12 @@ FF00000000000000 — это 255; FFFFFFFFFFFFFFFF — это -1.</translation>
     <message>
         <location filename="../../src/window/spoken/spoken_texts.h" line="51"/>
         <source>Last typed: decimal</source>
-        <translation>Последним введено десятичное</translation>
+        <translation>Последний ввод: десятичное поле</translation>
     </message>
     <message>
         <location filename="../../src/window/spoken/spoken_texts.h" line="53"/>
         <source>Last typed: hexadecimal</source>
-        <translation>Последним введено шестнадцатеричное</translation>
+        <translation>Последний ввод: шестнадцатеричное поле</translation>
     </message>
     <message>
         <location filename="../../src/window/spoken/spoken_texts.h" line="62"/>
@@ -882,7 +882,7 @@ FF00000000000000 — это 255; FFFFFFFFFFFFFFFF — это -1.</translation>
     <message>
         <location filename="../../src/window/spoken/spoken_texts.h" line="102"/>
         <source>Which field was typed in last</source>
-        <translation>В каком поле был последний ввод</translation>
+        <translation>Поле последнего ввода</translation>
     </message>
     <message>
         <location filename="../../src/window/spoken/spoken_texts.h" line="104"/>
