@@ -812,7 +812,7 @@ FF00000000000000 — это 255; FFFFFFFFFFFFFFFF — это -1.</translation>
     <message>
         <location filename="../../src/window/spoken/spoken_texts.h" line="72"/>
         <source>Signed 64-bit integer. F1 lists the keys.</source>
-        <translation>64-битное целое со знаком. F1 — список клавиш.</translation>
+        <translation>Целое со знаком. F1 — список клавиш.</translation>
     </message>
     <message>
         <location filename="../../src/window/spoken/spoken_texts.h" line="74"/>
