@@ -79,7 +79,7 @@
     <message>
         <location filename="../../src/program/help/help_text.cpp" line="18"/>
         <source>Signed 64-bit integers in decimal, big-endian and little-endian hexadecimal</source>
-        <translation>64-битные целые числа со знаком в десятичной и шестнадцатеричной записи big-endian и little-endian</translation>
+        <translation>64-битные целые со знаком: десятичные и шестнадцатеричные big- и little-endian</translation>
     </message>
     <message>
         <location filename="../../src/program/platform/display_guard.cpp" line="37"/>
