@@ -608,7 +608,7 @@ FF00000000000000 — это 255; FFFFFFFFFFFFFFFF — это -1.</translation>
     <message>
         <location filename="../../src/window/layout/keyboard_table.h" line="92"/>
         <source>Alt+1 to Alt+4 select a group of 4 digits and Alt+5, Alt+6 a half, as the cells do; Alt+C copies the field and Alt+S its selection, as the buttons do.</source>
-        <translation>Alt+1 – Alt+4 выделяют группу из 4 цифр, а Alt+5, Alt+6 — половину (как ячейки); Alt+C копирует поле, а Alt+S — выделенное (как кнопки).</translation>
+        <translation>Клавиши с Alt+1 по Alt+4 выделяют группу из 4 цифр, Alt+5 и Alt+6 — половину (как ячейки); Alt+C копирует поле, а Alt+S — выделенное (как кнопки).</translation>
     </message>
     <message>
         <location filename="../../src/window/layout/keyboard_table.h" line="127"/>
@@ -847,7 +847,7 @@ FF00000000000000 — это 255; FFFFFFFFFFFFFFFF — это -1.</translation>
     <message>
         <location filename="../../src/window/spoken/spoken_texts.h" line="86"/>
         <source>Copy big-endian selection</source>
-        <translation>Копировать выделенное в big-endian</translation>
+        <translation>Копировать выделенное из поля big-endian</translation>
     </message>
     <message>
         <location filename="../../src/window/spoken/spoken_texts.h" line="87"/>
@@ -867,7 +867,7 @@ FF00000000000000 — это 255; FFFFFFFFFFFFFFFF — это -1.</translation>
     <message>
         <location filename="../../src/window/spoken/spoken_texts.h" line="94"/>
         <source>Copy little-endian selection</source>
-        <translation>Копировать выделенное в little-endian</translation>
+        <translation>Копировать выделенное из поля little-endian</translation>
     </message>
     <message>
         <location filename="../../src/window/spoken/spoken_texts.h" line="95"/>
