@@ -146,6 +146,29 @@ inline const LanguageRow kLanguageRows[] = {
      .hexadecimalRejected = "O texto não é um número hexadecimal.",
      .printNotANumber = "byteloom: \"zz\" não é um número decimal\n"},
     // ru
+    // Russian. The voice says Latin letters by their English names, as
+    // letters. "тысяча" is said "tys;VtS;" or "tys;VdZ;" (тысячи, тысяч alike),
+    // hence its stem alone; the hundreds are сто, двести, триста and
+    // четыреста ("-ста"), пятьсот to девятьсот ("-сот").
+    {.language = "ru",
+     .voice = "ru",
+     .numberWords = {{"тысяча", "tys;V"},
+                     {"сто", "sto"},
+                     {"двести", "dv;es;t;I"},
+                     {"-ста", "sta"},
+                     {"-сот", "sot"},
+                     {"миллион", "m;IlI;on"},
+                     {"миллиард", "m;IlI;jard"}},
+     .fieldNames = {"Десятичное", "Шестнадцатеричное, big-endian",
+                    "Шестнадцатеричное, little-endian"},
+     .bigEndianTooltip = "До 16 шестнадцатеричных цифр (0-9, A-F), старший байт первым; "
+                         "Enter показывает значение в десятичном виде и в little-endian.",
+     .decimalCommit = "big-endian 14 нулей, затем F F, little-endian F F, затем 14 нулей",
+     .hexadecimalRejected = "Текст не является шестнадцатеричным числом.",
+     .printNotANumber = "byteloom: \"zz\" — не десятичное число\n",
+     .script = QChar::Script_Cyrillic,
+     .toolkitSelectAll = "Выделить всё",
+     .toolkitOk = "OK"},
     // ja
     // zh_TW
 };
