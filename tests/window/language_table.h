@@ -4,6 +4,7 @@
 // the row of the language they run in.
 #pragma once
 
+#include <QChar>
 #include <QLocale>
 #include <QString>
 
@@ -34,6 +35,12 @@ struct LanguageRow {
   const char* hexadecimalRejected;
   // `byteloom --print zz` on its standard error.
   const char* printNotANumber;
+  // The script its texts are written in, and the toolkit's own texts the
+  // window shows in it: the fields' context menu's "Select All" and the
+  // error box's button.
+  QChar::Script script = QChar::Script_Latin;
+  const char* toolkitSelectAll = nullptr;
+  const char* toolkitOk = nullptr;
 };
 
 inline const LanguageRow kLanguageRows[] = {
@@ -46,7 +53,9 @@ inline const LanguageRow kLanguageRows[] = {
                          "Enter shows the value in decimal and little-endian.",
      .decimalCommit = "big-endian 14 zeros, then F F, little-endian F F, then 14 zeros",
      .hexadecimalRejected = "The text is not a hexadecimal number.",
-     .printNotANumber = "byteloom: \"zz\" is not a decimal number\n"},
+     .printNotANumber = "byteloom: \"zz\" is not a decimal number\n",
+     .toolkitSelectAll = "Select All",
+     .toolkitOk = "OK"},
     // Simplified Chinese. 亿 is not among the number words: espeak-ng's
     // Mandarin voice names large numbers with 千 and 万 and never says it,
     // and its sound, "ji51", is the letter E's as well. 百's "pai21" is also
@@ -59,7 +68,10 @@ inline const LanguageRow kLanguageRows[] = {
                          "以十进制和小端形式显示该值。",
      .decimalCommit = "大端 14 个零，然后 F F，小端 F F，然后 14 个零",
      .hexadecimalRejected = "该文本不是十六进制数。",
-     .printNotANumber = "byteloom: \"zz\" 不是十进制数\n"},
+     .printNotANumber = "byteloom: \"zz\" 不是十进制数\n",
+     .script = QChar::Script_Han,
+     .toolkitSelectAll = "全选",
+     .toolkitOk = "确定"},
     // de
     // fr
     // es

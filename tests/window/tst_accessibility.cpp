@@ -14,6 +14,7 @@
 
 #include "spoken/spoken_texts.h"
 #include "form_fixture.h"
+#include "language_table.h"
 #include "spoken_duration.h"
 
 using byteloom::LineField;
@@ -135,8 +136,9 @@ void TestAccessibility::fieldDescriptionIsShort_data() {
   QTest::addColumn<QString>("language");  // the translation loaded; "en", the source, has none
   QTest::addColumn<QString>("voice");     // espeak-ng's voice for that language
   for (const char* field : {"edtDec", "edtHex", "edtHexLittleEndian"}) {
-    QTest::addRow("%s, English", field) << field << "en" << "en";
-    QTest::addRow("%s, Chinese", field) << field << "zh_CN" << "cmn";
+    for (const byteloom::testing::LanguageRow& row : byteloom::testing::kLanguageRows) {
+      QTest::addRow("%s, %s", field, row.language) << field << row.language << row.voice;
+    }
   }
 }
 
@@ -152,7 +154,7 @@ void TestAccessibility::fieldDescriptionIsShort() {
   }
   QTranslator translation;
   if (language != QLatin1String("en")) {
-    QVERIFY(translation.load(QLocale(language), QStringLiteral("byteloom"), QStringLiteral("_"),
+    QVERIFY(translation.load(QStringLiteral("byteloom_") + language,
                              QStringLiteral(":/byteloom/translations")));
     QCoreApplication::installTranslator(&translation);
   }

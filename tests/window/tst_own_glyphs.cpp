@@ -1,6 +1,7 @@
-// Every character the window may draw in Chinese has a glyph of the program's
-// own, on a system without a Chinese font: run under LANG=zh_CN with a
-// fontconfig that sees DejaVu alone (see CMakeLists.txt). Each translated
+// Every character the window may draw in the user's language has a glyph, on
+// a system without a Chinese or Japanese font: run under each language's
+// locale with a fontconfig that sees DejaVu alone (see CMakeLists.txt), so
+// the built-in Song face must hold what DejaVu lacks. Each translated
 // tooltip, each entry of a field's context menu and the error box's button
 // is drawn in a font that has each of its characters: the tooltips and menus
 // in the desktop's interface font with the built-in Song face after it, the
@@ -19,6 +20,7 @@
 
 #include "help/hover_help.h"
 #include "form_fixture.h"
+#include "language_table.h"
 #include "look/fonts/fonts.h"
 
 using byteloom::testing::DesktopFamiliesWithBuiltIn;
@@ -29,10 +31,16 @@ namespace {
 
 const QString kBuiltInFamily = QStringLiteral("Byteloom Song");
 
-bool HasChinese(const QString& text) {
+// Whether `text` has a letter of `script`: a text in the language, not the
+// English it stands for (in a language written in Latin letters, a weaker
+// sign). Japanese is written in Han characters and kana together.
+bool HasLettersOf(const QString& text, QChar::Script script) {
   const QList<uint> codes = text.toUcs4();
-  return std::any_of(codes.begin(), codes.end(),
-                     [](uint code) { return QChar::script(code) == QChar::Script_Han; });
+  return std::any_of(codes.begin(), codes.end(), [script](uint code) {
+    const QChar::Script own = QChar::script(code);
+    return own == script || (script == QChar::Script_Han &&
+                             (own == QChar::Script_Hiragana || own == QChar::Script_Katakana));
+  });
 }
 
 // The characters of `text` that `font` draws no glyph for, or that none of
@@ -72,15 +80,22 @@ class TestOwnGlyphs : public QObject {
   void desktopFontNamedByAliasKeepsItsFace();
 
  private:
+  const byteloom::testing::LanguageRow* row_ = nullptr;
   FormFixture form_;
 };
 
 void TestOwnGlyphs::initTestCase() {
-  // What the test stands for: Chinese texts, and no Chinese face but the
-  // built-in one.
-  QCOMPARE(QLocale::system().language(), QLocale::Chinese);
-  for (const QString& family : QFontDatabase::families(QFontDatabase::SimplifiedChinese)) {
-    QVERIFY2(family.startsWith(QStringLiteral("Byteloom")), qPrintable(family));
+  // What the test stands for: translated texts, and no Chinese or Japanese
+  // face but the built-in one.
+  row_ = byteloom::testing::RowOfSystemLanguage();
+  QVERIFY2(row_ != nullptr && row_->toolkitOk != nullptr,
+           qPrintable(QStringLiteral("no language row for ") + QLocale::system().name()));
+  QVERIFY(QLocale::system().language() != QLocale::English);
+  for (const auto system : {QFontDatabase::SimplifiedChinese, QFontDatabase::TraditionalChinese,
+                            QFontDatabase::Japanese}) {
+    for (const QString& family : QFontDatabase::families(system)) {
+      QVERIFY2(family.startsWith(QStringLiteral("Byteloom")), qPrintable(family));
+    }
   }
 }
 
@@ -93,7 +108,7 @@ void TestOwnGlyphs::tooltipsHaveGlyphs() {
     texts << byteloom::hover::CellText(cell) << byteloom::hover::CellReadingText(cell, -1, byteloom::hover::DigitsFor::Sight);
   }
   for (const QString& text : texts) {
-    QVERIFY2(HasChinese(text), qPrintable(text));
+    QVERIFY2(HasLettersOf(text, row_->script), qPrintable(text));
     QVERIFY2(Missing(text, font).isEmpty(),
              qPrintable(QStringLiteral("%1 in \"%2\"").arg(Missing(text, font), text)));
   }
@@ -109,7 +124,7 @@ void TestOwnGlyphs::contextMenuHasGlyphs() {
     }
   });
   QCOMPARE(font.families(), DesktopFamiliesWithBuiltIn());
-  QVERIFY(entries.contains(QStringLiteral("全选")));  // in Chinese
+  QVERIFY(entries.contains(QString::fromUtf8(row_->toolkitSelectAll)));  // in the language
   for (const QString& entry : entries) {
     QVERIFY2(Missing(entry, font).isEmpty(),
              qPrintable(QStringLiteral("%1 in \"%2\"").arg(Missing(entry, font), entry)));
@@ -120,7 +135,7 @@ void TestOwnGlyphs::errorBoxButtonHasGlyphs() {
   QMessageBox box(QMessageBox::Critical, QStringLiteral("Byteloom"), QStringLiteral("-"),
                   QMessageBox::Ok);
   const QAbstractButton* ok = box.button(QMessageBox::Ok);
-  QCOMPARE(ok->text(), QStringLiteral("确定"));
+  QCOMPARE(ok->text(), QString::fromUtf8(row_->toolkitOk));
   QCOMPARE(QRawFont::fromFont(ok->font()).familyName(), kBuiltInFamily);
   QVERIFY2(Missing(ok->text(), ok->font()).isEmpty(), qPrintable(Missing(ok->text(), ok->font())));
 }

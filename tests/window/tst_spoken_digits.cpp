@@ -2,17 +2,15 @@
 // dispatcher's default module, under Orca), makes of every text the window
 // speaks that holds hexadecimal digits: the commits' announcements, the
 // cells' descriptions and what each key says it did, for a table of values,
-// in the language the test runs in (English, or Chinese with the Mandarin
-// voice). A run of digits that a synthesizer takes for a number comes out as
-// number words ("one thousand two hundred", 千, 万); none may.
+// in the language the test runs in, with that language's voice (each run
+// reads its row of language_table.h). A run of digits that a synthesizer takes
+// for a number comes out as number words ("one thousand two hundred", 千, 万,
+// tausend); none may.
 //
 // `espeak-ng -q -x` prints the phoneme mnemonics it would speak, one clause
 // a line. Stress marks (' and ,) move with a word's place in the clause, so
-// they are dropped before the number words' mnemonics are looked for:
-// thousand "TaUz@nd", hundred "hVndrI2d", and every -illion "Ili@n"; 千
-// "tS;hiE55n", 百 "pai21" (also the start of "pai214") and 万 "wA51n". 亿 is
-// not among them: espeak-ng's Mandarin voice names large numbers with 千 and
-// 万 and never says it, and its sound, "ji51", is the letter E's as well.
+// they are dropped before the number words' mnemonics (the table's) are
+// looked for.
 // The decimal numbers the texts carry (the value, the cells' 16- and 32-bit
 // readings) are numbers by design and are taken out before speaking.
 // A first test checks that the look-up finds the number words where digits
@@ -32,6 +30,7 @@
 #include "cell_reading.h"
 #include "conversion.h"
 #include "form_fixture.h"
+#include "language_table.h"
 #include "field_forms.h"
 #include "screen_reader/announcements.h"
 
@@ -41,17 +40,10 @@ using byteloom::testing::FormFixture;
 
 namespace {
 
-struct NumberWord {
-  const char* word;
-  const char* mnemonic;  // without stress marks
-};
+// The language the test runs in; checked to be there before any use.
+const byteloom::testing::LanguageRow& Row() { return *byteloom::testing::RowOfSystemLanguage(); }
 
-constexpr NumberWord kNumberWords[] = {
-    {"thousand", "TaUz@nd"}, {"hundred", "hVndrI2d"}, {"-illion", "Ili@n"},
-    {"千", "tS;hiE55n"},     {"百", "pai21"},         {"万", "wA51n"},
-};
-
-QString Voice() { return QLocale::system().language() == QLocale::Chinese ? "cmn" : "en"; }
+QString Voice() { return QString::fromUtf8(Row().voice); }
 
 // espeak-ng's phoneme mnemonics for the texts, each a paragraph of its own.
 QString Phonemes(const QStringList& texts) {
@@ -67,7 +59,7 @@ QString Phonemes(const QStringList& texts) {
 QStringList NumberWordsIn(QString phonemes) {
   phonemes.remove(QLatin1Char('\'')).remove(QLatin1Char(','));
   QStringList found;
-  for (const NumberWord& number : kNumberWords) {
+  for (const byteloom::testing::NumberWord& number : Row().numberWords) {
     if (phonemes.contains(QString::fromUtf8(number.mnemonic))) {
       found << QString::fromUtf8(number.word);
     }
@@ -129,6 +121,9 @@ class TestSpokenDigits : public QObject {
 };
 
 void TestSpokenDigits::initTestCase() {
+  QVERIFY2(byteloom::testing::RowOfSystemLanguage() != nullptr,
+           qPrintable(QStringLiteral("no language row for ") + QLocale::system().name()));
+  QVERIFY(!Row().numberWords.empty());
   if (QStandardPaths::findExecutable(QStringLiteral("espeak-ng")).isEmpty()) {
     QSKIP("espeak-ng is not installed (scripts/install-deps.sh installs it): the spoken "
           "digits are not checked with a voice");

@@ -2,18 +2,26 @@
 
 #include <clocale>
 #include <cstring>
+#include <algorithm>
 #include <optional>
+#include <string_view>
+#include <vector>
 
-#include "message_language.h"
+#include "language_choice.h"
 #include "message_text.h"
 
 namespace byteloom {
 
 const MessageLanguage* UserMessageLanguage() {
   // Chosen once: the environment does not change while the command line speaks.
-  static const std::optional<MessageLanguage> language =
-      ChooseMessageLanguage(LocaleVariablesOfProcess(), kMessageLanguages);
-  return language ? &*language : nullptr;
+  static const MessageLanguage* const language = [] {
+    std::vector<std::string_view> offered;
+    for (const MessageLanguage& language : kMessageLanguages) offered.push_back(language.name);
+    const std::optional<std::string_view> chosen = ChooseLanguage(LocaleVariablesOfProcess(), offered);
+    const auto found = std::ranges::find(kMessageLanguages, chosen, &MessageLanguage::name);
+    return chosen && found != kMessageLanguages.end() ? &*found : nullptr;
+  }();
+  return language;
 }
 
 std::string_view Translated(std::string_view source, const MessageLanguage* language) {

@@ -17,7 +17,7 @@
 
 namespace byteloom {
 
-// The language the user's environment chooses (message_language.h); null for
+// The language the user's environment chooses (language_choice.h); null for
 // English, the source.
 const MessageLanguage* UserMessageLanguage();
 

@@ -1,29 +1,59 @@
 #include "application/user_language.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
-#include <QLocale>
 #include <QTranslator>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "language_choice.h"
 
 namespace byteloom {
 namespace {
+
+const QString kTranslations = QStringLiteral(":/byteloom/translations");
+
+// The language's name, as the translation files are named ("de", "zh_TW"),
+// among those built into the program; empty for English.
+QString ChosenLanguage() {
+  const QStringList files =
+      QDir(kTranslations).entryList({QStringLiteral("byteloom_*.qm")}, QDir::Files, QDir::Name);
+  std::vector<std::string> names;
+  for (const QString& file : files) {
+    names.push_back(file.mid(QStringLiteral("byteloom_").size()).chopped(3).toStdString());
+  }
+  const std::vector<std::string_view> offered(names.begin(), names.end());
+  const std::optional<std::string_view> chosen = ChooseLanguage(LocaleVariablesOfProcess(), offered);
+  return chosen ? QString::fromUtf8(chosen->data(), static_cast<qsizetype>(chosen->size()))
+                : QString();
+}
+
+const QString& UserLanguage() {
+  static const QString language = ChosenLanguage();
+  return language;
+}
 
 // Loaded once and kept for the whole run: an installed translator must outlive
 // its use, and the command line's core application may give way to the window's.
 QTranslator& ProgramTranslator() {
   static QTranslator translator;
   [[maybe_unused]] static const bool loaded =
-      translator.load(QLocale::system(), QStringLiteral("byteloom"), QStringLiteral("_"),
-                      QStringLiteral(":/byteloom/translations"));
+      !UserLanguage().isEmpty() &&
+      translator.load(QStringLiteral("byteloom_") + UserLanguage(), kTranslations);
   return translator;
 }
 
-// Qt's own texts (--help's headings, the fields' context menu), where the
-// system has them.
+// Qt's own texts (the fields' context menu, the error box's button), where
+// the system has them in that language: Qt names its files as we do.
 QTranslator& ToolkitTranslator() {
   static QTranslator translator;
   [[maybe_unused]] static const bool loaded =
-      translator.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
+      !UserLanguage().isEmpty() &&
+      translator.load(QStringLiteral("qtbase_") + UserLanguage(),
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath));
   return translator;
 }

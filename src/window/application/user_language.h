@@ -1,12 +1,13 @@
-// The program's texts and Qt's own in the language of the system's locale;
-// English, the source, where there is no translation.
+// The program's texts and Qt's own in the user's language, chosen by the rule
+// the command line follows too (language_choice.h); English, the source,
+// where there is no translation.
 #pragma once
 
 #include <QString>
 
 namespace byteloom {
 
-// Installs the translations for the system's locale into the application
+// Installs the translations for the user's language into the application
 // object, which must exist. Safe to call again for a later application object.
 void LoadUserLanguage();
 

@@ -1,8 +1,7 @@
-#include "message_language.h"
+#include "language_choice.h"
 
 #include <cstdlib>
 #include <string>
-#include <string_view>
 
 namespace byteloom {
 namespace {
@@ -42,20 +41,27 @@ LocaleName ReadLocaleName(std::string_view name) {
   return read;
 }
 
-bool Matches(const LocaleName& wanted, const MessageLanguage& language) {
-  const LocaleName offered = ReadLocaleName(language.name);
-  if (wanted.language != offered.language) return false;
-  if (!wanted.territory.empty()) return wanted.territory == offered.territory;
-  // Chinese without a territory is written in the script Hans, as in zh_CN.
-  return wanted.script.empty() || wanted.script == "hans";
+// Chinese's script as named, or as its territory writes it.
+std::string ChineseScript(const LocaleName& name) {
+  if (!name.script.empty()) return name.script;
+  const bool traditional = name.territory == "tw" || name.territory == "hk" || name.territory == "mo";
+  return traditional ? "hant" : "hans";
 }
 
-std::optional<MessageLanguage> FirstMatch(std::string_view names,
-                                          std::span<const MessageLanguage> languages) {
+bool Matches(const LocaleName& wanted, std::string_view offeredName) {
+  const LocaleName offered = ReadLocaleName(offeredName);
+  if (wanted.language != offered.language) return false;
+  if (wanted.language == "zh") return ChineseScript(wanted) == ChineseScript(offered);
+  return wanted.territory.empty() || offered.territory.empty() ||
+         wanted.territory == offered.territory;
+}
+
+std::optional<std::string_view> FirstMatch(std::string_view names,
+                                           std::span<const std::string_view> offered) {
   while (true) {
     const std::size_t end = names.find(':');
     const LocaleName wanted = ReadLocaleName(names.substr(0, end));
-    for (const MessageLanguage& language : languages) {
+    for (const std::string_view language : offered) {
       if (Matches(wanted, language)) return language;
     }
     if (end == std::string_view::npos) return std::nullopt;
@@ -70,11 +76,11 @@ LocaleVariables LocaleVariablesOfProcess() {
           std::getenv("LANG")};
 }
 
-std::optional<MessageLanguage> ChooseMessageLanguage(const LocaleVariables& variables,
-                                                     std::span<const MessageLanguage> languages) {
-  if (IsSet(variables.language)) return FirstMatch(variables.language, languages);
+std::optional<std::string_view> ChooseLanguage(const LocaleVariables& variables,
+                                               std::span<const std::string_view> offered) {
+  if (IsSet(variables.language)) return FirstMatch(variables.language, offered);
   for (const char* locale : {variables.lcAll, variables.lcMessages, variables.lang}) {
-    if (IsSet(locale)) return FirstMatch(locale, languages);
+    if (IsSet(locale)) return FirstMatch(locale, offered);
   }
   return std::nullopt;
 }
