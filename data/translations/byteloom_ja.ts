@@ -526,8 +526,8 @@ Start Byteloom from a desktop session, or under Xvfb.
         <location filename="../../src/window/help/hover_help.cpp" line="94"/>
         <source>Click: selects digits %1 to %2 of the %3 field.
 Double click: selects digits %4 to %5, the half that holds them.</source>
-        <translation>クリック：%3 フィールドの %1～%2 桁目を選択します。
-ダブルクリック：それを含む半分の %4～%5 桁目を選択します。</translation>
+        <translation>クリック：%3 フィールドの %1～%2 桁目を選びます。
+ダブルクリック：それを含む半分の %4～%5 桁目を選びます。</translation>
     </message>
     <message>
         <location filename="../../src/window/help/hover_help.cpp" line="111"/>
@@ -576,7 +576,7 @@ FF00000000000000 は 255、FFFFFFFFFFFFFFFF は -1。</translation>
     <message>
         <location filename="../../src/window/help/hover_help.h" line="50"/>
         <source>Copies the digits selected in the big-endian field to the clipboard</source>
-        <translation>ビッグエンディアンのフィールドで選択した桁をクリップボードにコピーします</translation>
+        <translation>ビッグエンディアンのフィールドで選んだ桁をクリップボードにコピーします</translation>
     </message>
     <message>
         <location filename="../../src/window/help/hover_help.h" line="54"/>
@@ -586,7 +586,7 @@ FF00000000000000 は 255、FFFFFFFFFFFFFFFF は -1。</translation>
     <message>
         <location filename="../../src/window/help/hover_help.h" line="57"/>
         <source>Copies the digits selected in the little-endian field to the clipboard</source>
-        <translation>リトルエンディアンのフィールドで選択した桁をクリップボードにコピーします</translation>
+        <translation>リトルエンディアンのフィールドで選んだ桁をクリップボードにコピーします</translation>
     </message>
     <message>
         <location filename="../../src/window/help/hover_help.h" line="61"/>
