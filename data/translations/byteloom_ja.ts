@@ -6,12 +6,12 @@
     <message>
         <location filename="../../src/program/software_centre_texts.h" line="14"/>
         <source>Convert 64-bit integers between decimal and big- or little-endian hexadecimal</source>
-        <translation>64 ビット整数を 10 進数とビッグエンディアン、リトルエンディアンの 16 進数の間で変換</translation>
+        <translation>64ビット整数を10進数とビッグエンディアン、リトルエンディアンの16進数の間で変換</translation>
     </message>
     <message>
         <location filename="../../src/program/software_centre_texts.h" line="17"/>
         <source>Byteloom is a small converter for signed 64-bit integers. Type a value in decimal, in big-endian hexadecimal or in little-endian hexadecimal, press Enter, and the other two fields show the same value.</source>
-        <translation>Byteloom は符号付き 64 ビット整数の小さな変換ツールです。10 進数、ビッグエンディアンの 16 進数、リトルエンディアンの 16 進数のいずれかで値を入力して Enter を押すと、残りの 2 つのフィールドに同じ値が表示されます。</translation>
+        <translation>Byteloom は符号付き64ビット整数の小さな変換ツールです。10進数、ビッグエンディアンの16進数、リトルエンディアンの16進数のいずれかで値を入力して Enter を押すと、残りの2つのフィールドに同じ値が表示されます。</translation>
     </message>
     <message>
         <location filename="../../src/program/software_centre_texts.h" line="21"/>
@@ -21,22 +21,22 @@
     <message>
         <location filename="../../src/program/software_centre_texts.h" line="22"/>
         <source>Coloured cells mark the 4-digit groups of the hexadecimal fields; a click selects a group</source>
-        <translation>色付きのセルが 16 進数フィールドの 4 桁のグループを示し、クリックでグループを選択します</translation>
+        <translation>色付きのセルが16進数フィールドの4桁のグループを示し、クリックでグループを選択します</translation>
     </message>
     <message>
         <location filename="../../src/program/software_centre_texts.h" line="25"/>
         <source>Copy a whole hexadecimal field, or its selection, to the clipboard</source>
-        <translation>16 進数フィールドの全体、または選択部分をクリップボードにコピー</translation>
+        <translation>16進数フィールドの全体、または選択部分をクリップボードにコピー</translation>
     </message>
     <message>
         <location filename="../../src/program/software_centre_texts.h" line="27"/>
         <source>A negative number is pasted into the decimal field, or typed in hexadecimal</source>
-        <translation>負の数は 10 進数フィールドに貼り付けるか、16 進数で入力します</translation>
+        <translation>負の数は10進数フィールドに貼り付けるか、16進数で入力します</translation>
     </message>
     <message>
         <location filename="../../src/program/software_centre_texts.h" line="30"/>
         <source>Tooltips, spoken names and messages in nine languages</source>
-        <translation>ツールチップ、読み上げ名、メッセージは 9 か国語に対応</translation>
+        <translation>ツールチップ、読み上げ名、メッセージは9か国語に対応</translation>
     </message>
     <message>
         <location filename="../../src/program/software_centre_texts.h" line="31"/>
@@ -79,7 +79,7 @@
     <message>
         <location filename="../../src/program/help/help_text.cpp" line="18"/>
         <source>Signed 64-bit integers in decimal, big-endian and little-endian hexadecimal</source>
-        <translation>10 進数、ビッグエンディアンとリトルエンディアンの 16 進数で表す符号付き 64 ビット整数</translation>
+        <translation>10進数、ビッグエンディアンとリトルエンディアンの16進数で表す符号付き64ビット整数</translation>
     </message>
     <message>
         <location filename="../../src/program/platform/display_guard.cpp" line="37"/>
@@ -93,37 +93,37 @@ Start Byteloom from a desktop session, or under Xvfb.
     <message>
         <location filename="../../src/program/print/command_options.h" line="72"/>
         <source>Print each value&apos;s decimal, big-endian and little-endian hexadecimal forms, one a line, and open no window. The values follow the option (or --print=VALUE); &quot;-&quot;, or no value with a pipe or file as standard input, reads one value a line from standard input. Values are read as the decimal field reads them: spaces, a sign, a $ or 0x prefix for hexadecimal. Put -- before a value that starts with a dash and a letter.</source>
-        <translation>各値の 10 進数、ビッグエンディアンとリトルエンディアンの 16 進数の形を 1 行ずつ出力し、ウィンドウは開きません。値はオプションの後に続けます（または --print=VALUE）。「-」を指定するか、標準入力がパイプまたはファイルで値を指定しないと、標準入力から 1 行に 1 つずつ値を読み込みます。値は 10 進数フィールドと同じように読み込みます: 空白、符号、16 進数を表す $ または 0x の接頭辞。ダッシュと英字で始まる値の前には -- を付けてください。</translation>
+        <translation>各値の10進数、ビッグエンディアンとリトルエンディアンの16進数の形を1行ずつ出力し、ウィンドウは開きません。値はオプションの後に続けます（または --print=VALUE）。「-」を指定するか、標準入力がパイプまたはファイルで値を指定しないと、標準入力から1行に1つずつ値を読み込みます。値は10進数フィールドと同じように読み込みます: 空白、符号、16進数を表す $ または 0x の接頭辞。ダッシュと英字で始まる値の前には -- を付けてください。</translation>
     </message>
     <message>
         <location filename="../../src/program/print/command_options.h" line="82"/>
         <source>Read the values in decimal (dec, the default), big-endian (be) or little-endian (le) hexadecimal. Hexadecimal may come with a 0x or $ prefix or an h suffix, as bytes parted by spaces, colons, commas, dashes or underscores (up to 8), as \x escapes or as a C array {0x34, 0x12}. Binary (bin) and octal (oct) are the whole pattern&apos;s digits, fewer widened with zeros in front. A floating-point value (float: binary16, binary32 or binary64 at --width 16, 32 or 64) is a decimal or C99 hexadecimal number (0.1, 0x1.8p1), inf, -inf, nan or nan(0x...), rounded to the nearest.</source>
-        <translation>値を 10 進数（dec、既定）、ビッグエンディアン（be）またはリトルエンディアン（le）の 16 進数として読み込みます。16 進数には 0x か $ の接頭辞または h の接尾辞を付けられ、空白、コロン、コンマ、ダッシュ、アンダースコアで区切ったバイト（8 個まで）、\x エスケープ、C の配列 {0x34, 0x12} としても書けます。2 進数（bin）と 8 進数（oct）はビットパターン全体の桁で、足りない桁は前に 0 を補います。浮動小数点数（float: --width 16、32、64 でそれぞれ binary16、binary32、binary64）は 10 進数または C99 の 16 進数（0.1、0x1.8p1）、inf、-inf、nan、nan(0x...) で、最も近い値に丸めます。</translation>
+        <translation>値を10進数（dec、既定）、ビッグエンディアン（be）またはリトルエンディアン（le）の16進数として読み込みます。16進数には 0x か $ の接頭辞または h の接尾辞を付けられ、空白、コロン、コンマ、ダッシュ、アンダースコアで区切ったバイト（8個まで）、\x エスケープ、C の配列 {0x34, 0x12} としても書けます。2進数（bin）と8進数（oct）はビットパターン全体の桁で、足りない桁は前に0を補います。浮動小数点数（float: --width 16、32、64でそれぞれ binary16、binary32、binary64）は10進数または C99 の16進数（0.1、0x1.8p1）、inf、-inf、nan、nan(0x...) で、最も近い値に丸めます。</translation>
     </message>
     <message>
         <location filename="../../src/program/print/command_options.h" line="94"/>
         <source>Read and print decimal as unsigned, from 0 to 18446744073709551615.</source>
-        <translation>10 進数を符号なしとして読み込み、出力します（0 から 18446744073709551615 まで）。</translation>
+        <translation>10進数を符号なしとして読み込み、出力します（0から18446744073709551615まで）。</translation>
     </message>
     <message>
         <location filename="../../src/program/print/command_options.h" line="99"/>
         <source>Read and print values of 8, 16, 32 or 64 bits (the default): decimal within the width&apos;s range, hexadecimal of 2, 4, 8 or 16 digits, its bytes reversed within the width for little-endian.</source>
-        <translation>8、16、32、64 ビット（既定）の値を読み込み、出力します: 10 進数はその幅の範囲内、16 進数は 2、4、8、16 桁で、リトルエンディアンではその幅の中でバイト順を逆にします。</translation>
+        <translation>8、16、32、64ビット（既定）の値を読み込み、出力します: 10進数はその幅の範囲内、16進数は2、4、8、16桁で、リトルエンディアンではその幅の中でバイト順を逆にします。</translation>
     </message>
     <message>
         <location filename="../../src/program/print/command_options.h" line="105"/>
         <source>Print only this form; repeat it for more, printed in the order given. bin and oct write the width&apos;s whole pattern; float writes the shortest decimal that reads back to the same bits, a NaN as nan(0x...) with its payload.</source>
-        <translation>この形だけを出力します。繰り返すと複数の形を指定した順に出力します。bin と oct はその幅のビットパターン全体を書き、float は読み戻すと同じビットになる最短の 10 進数を書きます。NaN はペイロード付きの nan(0x...) と書きます。</translation>
+        <translation>この形だけを出力します。繰り返すと複数の形を指定した順に出力します。bin と oct はその幅のビットパターン全体を書き、float は読み戻すと同じビットになる最短の10進数を書きます。NaN はペイロード付きの nan(0x...) と書きます。</translation>
     </message>
     <message>
         <location filename="../../src/program/print/command_options.h" line="113"/>
         <source>Write hexadecimal as plain digits (the default), with a 0x prefix, as bytes parted by spaces, as a C array or as \x escapes. Binary takes plain or bytes (its bits grouped by bytes); octal and float take plain alone.</source>
-        <translation>16 進数を数字のみ（既定）、0x の接頭辞付き、空白で区切ったバイト、C の配列、\x エスケープのいずれかで書きます。2 進数は plain か bytes（ビットをバイトごとにまとめる）、8 進数と float は plain だけを受け付けます。</translation>
+        <translation>16進数を数字のみ（既定）、0x の接頭辞付き、空白で区切ったバイト、C の配列、\x エスケープのいずれかで書きます。2進数は plain か bytes（ビットをバイトごとにまとめる）、8進数と float は plain だけを受け付けます。</translation>
     </message>
     <message>
         <location filename="../../src/program/print/command_options.h" line="119"/>
         <source>Print one JSON object a value: &quot;input&quot; and the forms as strings, or &quot;error&quot; for a rejected value.</source>
-        <translation>値ごとに JSON オブジェクトを 1 つ出力します: &quot;input&quot; と各形を文字列で、受け付けられない値には &quot;error&quot; を書きます。</translation>
+        <translation>値ごとに JSON オブジェクトを1つ出力します: &quot;input&quot; と各形を文字列で、受け付けられない値には &quot;error&quot; を書きます。</translation>
     </message>
     <message>
         <location filename="../../src/program/print/print_command.h" line="39"/>
@@ -158,7 +158,7 @@ Start Byteloom from a desktop session, or under Xvfb.
     <message>
         <location filename="../../src/program/print/print_command.h" line="52"/>
         <source>an 8-bit value has no floating-point form: float takes --width 16, 32 or 64</source>
-        <translation>8 ビットの値には浮動小数点数の形はありません: float には --width 16、32、64 を指定します</translation>
+        <translation>8ビットの値には浮動小数点数の形はありません: float には --width 16、32、64を指定します</translation>
     </message>
     <message>
         <location filename="../../src/program/print/print_command.h" line="55"/>
@@ -173,22 +173,22 @@ Start Byteloom from a desktop session, or under Xvfb.
     <message>
         <location filename="../../src/program/print/printed_forms.cpp" line="88"/>
         <source>%1 is not a hexadecimal digit</source>
-        <translation>%1 は 16 進数の数字ではありません</translation>
+        <translation>%1 は16進数の数字ではありません</translation>
     </message>
     <message>
         <location filename="../../src/program/print/printed_forms.cpp" line="90"/>
         <source>it has more than 16 digits</source>
-        <translation>16 桁を超えています</translation>
+        <translation>16桁を超えています</translation>
     </message>
     <message>
         <location filename="../../src/program/print/printed_forms.cpp" line="92"/>
         <source>%1 does not make whole bytes (two digits a byte)</source>
-        <translation>%1 はバイト単位になっていません（1 バイトは 2 桁）</translation>
+        <translation>%1 はバイト単位になっていません（1バイトは2桁）</translation>
     </message>
     <message>
         <location filename="../../src/program/print/printed_forms.cpp" line="94"/>
         <source>it has more than 8 bytes, the last from %1 on</source>
-        <translation>8 バイトを超えています（超えた分は %1 から）</translation>
+        <translation>8バイトを超えています（超えた分は %1 から）</translation>
     </message>
     <message>
         <location filename="../../src/program/print/printed_forms.cpp" line="96"/>
@@ -223,12 +223,12 @@ Start Byteloom from a desktop session, or under Xvfb.
     <message>
         <location filename="../../src/program/print/printed_forms.h" line="86"/>
         <source>%1 is not a decimal number</source>
-        <translation>%1 は 10 進数ではありません</translation>
+        <translation>%1 は10進数ではありません</translation>
     </message>
     <message>
         <location filename="../../src/program/print/printed_forms.h" line="87"/>
         <source>%1 is too long: a line holds at most 1048576 bytes</source>
-        <translation>%1 は長すぎます: 1 行は 1048576 バイトまでです</translation>
+        <translation>%1 は長すぎます: 1行は1048576バイトまでです</translation>
     </message>
     <message>
         <location filename="../../src/program/print/printed_forms.h" line="92"/>
@@ -239,27 +239,27 @@ Start Byteloom from a desktop session, or under Xvfb.
     <message>
         <location filename="../../src/program/print/printed_forms.h" line="93"/>
         <source>an unsigned decimal number lies from 0 to 18446744073709551615, a hexadecimal one has up to 16 digits</source>
-        <translation>符号なしの 10 進数は 0 から 18446744073709551615 まで、16 進数は 16 桁までです</translation>
+        <translation>符号なしの10進数は0から18446744073709551615まで、16進数は16桁までです</translation>
     </message>
     <message>
         <location filename="../../src/program/print/printed_forms.h" line="98"/>
         <source>%1 is not big-endian hexadecimal: %2</source>
-        <translation>%1 はビッグエンディアンの 16 進数ではありません: %2</translation>
+        <translation>%1 はビッグエンディアンの16進数ではありません: %2</translation>
     </message>
     <message>
         <location filename="../../src/program/print/printed_forms.h" line="100"/>
         <source>%1 is not little-endian hexadecimal: %2</source>
-        <translation>%1 はリトルエンディアンの 16 進数ではありません: %2</translation>
+        <translation>%1 はリトルエンディアンの16進数ではありません: %2</translation>
     </message>
     <message>
         <location filename="../../src/program/print/printed_forms.h" line="102"/>
         <source>%1 is not binary: %2</source>
-        <translation>%1 は 2 進数ではありません: %2</translation>
+        <translation>%1 は2進数ではありません: %2</translation>
     </message>
     <message>
         <location filename="../../src/program/print/printed_forms.h" line="103"/>
         <source>%1 is not octal: %2</source>
-        <translation>%1 は 8 進数ではありません: %2</translation>
+        <translation>%1 は8進数ではありません: %2</translation>
     </message>
     <message>
         <location filename="../../src/program/print/printed_forms.h" line="105"/>
@@ -279,12 +279,12 @@ Start Byteloom from a desktop session, or under Xvfb.
     <message>
         <location filename="../../src/program/print/printed_forms.h" line="113"/>
         <source>%1 is not a binary digit</source>
-        <translation>%1 は 2 進数の数字ではありません</translation>
+        <translation>%1 は2進数の数字ではありません</translation>
     </message>
     <message>
         <location filename="../../src/program/print/printed_forms.h" line="115"/>
         <source>%1 is not an octal digit</source>
-        <translation>%1 は 8 進数の数字ではありません</translation>
+        <translation>%1 は8進数の数字ではありません</translation>
     </message>
     <message>
         <location filename="../../src/program/print/printed_forms.h" line="116"/>
@@ -300,32 +300,32 @@ Start Byteloom from a desktop session, or under Xvfb.
     <message>
         <location filename="../../src/program/print/printed_forms.h" line="122"/>
         <source>an 8-bit decimal number lies from -128 to 127</source>
-        <translation>8 ビットの 10 進数は -128 から 127 までです</translation>
+        <translation>8ビットの10進数は -128から127までです</translation>
     </message>
     <message>
         <location filename="../../src/program/print/printed_forms.h" line="124"/>
         <source>a 16-bit decimal number lies from -32768 to 32767</source>
-        <translation>16 ビットの 10 進数は -32768 から 32767 までです</translation>
+        <translation>16ビットの10進数は -32768から32767までです</translation>
     </message>
     <message>
         <location filename="../../src/program/print/printed_forms.h" line="126"/>
         <source>a 32-bit decimal number lies from -2147483648 to 2147483647</source>
-        <translation>32 ビットの 10 進数は -2147483648 から 2147483647 までです</translation>
+        <translation>32ビットの10進数は -2147483648から2147483647までです</translation>
     </message>
     <message>
         <location filename="../../src/program/print/printed_forms.h" line="128"/>
         <source>an unsigned 8-bit decimal number lies from 0 to 255</source>
-        <translation>符号なし 8 ビットの 10 進数は 0 から 255 までです</translation>
+        <translation>符号なし8ビットの10進数は0から255までです</translation>
     </message>
     <message>
         <location filename="../../src/program/print/printed_forms.h" line="130"/>
         <source>an unsigned 16-bit decimal number lies from 0 to 65535</source>
-        <translation>符号なし 16 ビットの 10 進数は 0 から 65535 までです</translation>
+        <translation>符号なし16ビットの10進数は0から65535までです</translation>
     </message>
     <message>
         <location filename="../../src/program/print/printed_forms.h" line="132"/>
         <source>an unsigned 32-bit decimal number lies from 0 to 4294967295</source>
-        <translation>符号なし 32 ビットの 10 進数は 0 から 4294967295 までです</translation>
+        <translation>符号なし32ビットの10進数は0から4294967295までです</translation>
     </message>
     <message>
         <location filename="../../src/program/window_part/window_main.cpp" line="20"/>
@@ -344,7 +344,7 @@ Start Byteloom from a desktop session, or under Xvfb.
     <message>
         <location filename="../../src/window/layout/keyboard_table.h" line="68"/>
         <source>in a hexadecimal field:</source>
-        <translation>16 進数フィールドで:</translation>
+        <translation>16進数フィールドで:</translation>
     </message>
     <message>
         <location filename="../../src/window/layout/keyboard_table.h" line="69"/>
@@ -361,7 +361,7 @@ Start Byteloom from a desktop session, or under Xvfb.
     <message>
         <location filename="../../src/window/layout/keyboard_table.h" line="89"/>
         <source>  Alt+1 to Alt+4  select digits 1-4, 5-8, 9-12 or 13-16 (a click on a cell)</source>
-        <translation>  Alt+1～Alt+4    1-4、5-8、9-12、13-16 桁目を選択（セルのクリック）</translation>
+        <translation>  Alt+1～Alt+4    1-4、5-8、9-12、13-16桁目を選択（セルのクリック）</translation>
     </message>
     <message>
         <location filename="../../src/window/layout/keyboard_table.h" line="107"/>
@@ -399,7 +399,7 @@ Start Byteloom from a desktop session, or under Xvfb.
         <location filename="../../src/window/spoken/number_range.h" line="17"/>
         <source>a decimal number lies from -9223372036854775808 to 9223372036854775807, a hexadecimal one has up to 16 digits</source>
         <extracomment>The range a number lies beyond, after &quot;out of range:&quot;, on the command line and in a field&apos;s note.</extracomment>
-        <translation>10 しんすうは -9223372036854775808 から 9223372036854775807 まで、16 しんすうは 16 けたまでです</translation>
+        <translation>10しんすうは -9223372036854775808から9223372036854775807まで、16しんすうは16けたまでです</translation>
     </message>
 </context>
 <context>
@@ -456,7 +456,7 @@ Start Byteloom from a desktop session, or under Xvfb.
     <message>
         <location filename="../../src/window/spoken/spoken_results.cpp" line="33"/>
         <source>decimal</source>
-        <translation>10 しんすう</translation>
+        <translation>10しんすう</translation>
     </message>
     <message>
         <location filename="../../src/window/spoken/spoken_results.cpp" line="39"/>
@@ -467,17 +467,17 @@ Start Byteloom from a desktop session, or under Xvfb.
     <message>
         <location filename="../../src/window/spoken/spoken_results.cpp" line="43"/>
         <source>The text is not a decimal number.</source>
-        <translation>テキストは 10 しんすうではありません。</translation>
+        <translation>テキストは10しんすうではありません。</translation>
     </message>
     <message>
         <location filename="../../src/window/spoken/spoken_results.cpp" line="44"/>
         <source>The text is not a hexadecimal number.</source>
-        <translation>テキストは 16 しんすうではありません。</translation>
+        <translation>テキストは16しんすうではありません。</translation>
     </message>
     <message>
         <location filename="../../src/window/spoken/spoken_results.cpp" line="49"/>
         <source>%1 The value is 0.</source>
-        <translation>%1 あたいは 0 です。</translation>
+        <translation>%1 あたいは0です。</translation>
     </message>
     <message>
         <location filename="../../src/window/spoken/spoken_results.cpp" line="56"/>
@@ -520,7 +520,7 @@ Start Byteloom from a desktop session, or under Xvfb.
         <location filename="../../src/window/help/hover_help.cpp" line="66"/>
         <source>%1 times 10 to the power %2</source>
         <extracomment>How a screen reader hears a reading with an exponent: %1 times 10 to the power %2.</extracomment>
-        <translation>%1 かける 10 の %2 じょう</translation>
+        <translation>%1 かける10の %2 じょう</translation>
     </message>
     <message>
         <location filename="../../src/window/help/hover_help.cpp" line="94"/>
@@ -533,13 +533,13 @@ Double click: selects digits %4 to %5, the half that holds them.</source>
         <location filename="../../src/window/help/hover_help.cpp" line="111"/>
         <source>Digits %1 to %2: %3, the 16-bit %4 value %5; digits %6 to %7: %8, the 32-bit %4 value %9.</source>
         <extracomment>%3 and %8 are the digits as the field shows them, %5 and %9 what they hold as unsigned integers; %4 is the field&apos;s byte order.</extracomment>
-        <translation>%1 から %2 けため：%3、%4 の 16 ビットのあたいは %5。%6 から %7 けため：%8、%4 の 32 ビットのあたいは %9。</translation>
+        <translation>%1 から %2 けため：%3、%4 の16ビットのあたいは %5。%6 から %7 けため：%8、%4 の32ビットのあたいは %9。</translation>
     </message>
     <message>
         <location filename="../../src/window/help/hover_help.cpp" line="126"/>
         <source>The 16-bit value in binary: %1; the 32-bit value read as binary32: %2.</source>
         <extracomment>%1 is the cell&apos;s 16-bit value in binary, %2 its half&apos;s 32-bit value read as an IEEE-754 binary32 floating-point number.</extracomment>
-        <translation>16 ビット値の 2 進数：%1。32 ビット値を binary32 として読むと：%2。</translation>
+        <translation>16ビット値の2進数：%1。32ビット値を binary32 として読むと：%2。</translation>
     </message>
     <message>
         <location filename="../../src/window/help/hover_help.cpp" line="137"/>
@@ -551,22 +551,22 @@ Double click: selects digits %4 to %5, the half that holds them.</source>
         <location filename="../../src/window/help/hover_help.h" line="31"/>
         <source>A signed 64-bit integer in decimal, from -9223372036854775808 to 9223372036854775807; Enter shows it in both hexadecimal fields.
 The minus sign cannot be typed: paste a negative number, or type it in hexadecimal (FFFFFFFFFFFFFFFF is -1).</source>
-        <translation>10 進数の符号付き 64 ビット整数（-9223372036854775808～9223372036854775807）。Enter で両方の 16 進数フィールドに表示します。
-マイナス記号は入力できません。負の数を貼り付けるか、16 進数で入力してください（FFFFFFFFFFFFFFFF は -1）。</translation>
+        <translation>10進数の符号付き64ビット整数（-9223372036854775808～9223372036854775807）。Enter で両方の16進数フィールドに表示します。
+マイナス記号は入力できません。負の数を貼り付けるか、16進数で入力してください（FFFFFFFFFFFFFFFF は -1）。</translation>
     </message>
     <message>
         <location filename="../../src/window/help/hover_help.h" line="37"/>
         <source>Up to 16 hexadecimal digits (0-9, A-F), most significant byte first; Enter shows the value in decimal and little-endian.
 A negative number starts with a digit from 8 to F: FFFFFFFFFFFFFFFF is -1.</source>
-        <translation>最大 16 桁の 16 進数（0-9、A-F）、上位バイトが先。Enter で値を 10 進数とリトルエンディアンで表示します。
-負の数は 8～F の数字で始まります：FFFFFFFFFFFFFFFF は -1。</translation>
+        <translation>最大16桁の16進数（0-9、A-F）、上位バイトが先。Enter で値を10進数とリトルエンディアンで表示します。
+負の数は8～F の数字で始まります：FFFFFFFFFFFFFFFF は -1。</translation>
     </message>
     <message>
         <location filename="../../src/window/help/hover_help.h" line="43"/>
         <source>Up to 16 hexadecimal digits (0-9, A-F), least significant byte first; Enter shows the value in decimal and big-endian.
 FF00000000000000 is 255; FFFFFFFFFFFFFFFF is -1.</source>
-        <translation>最大 16 桁の 16 進数（0-9、A-F）、下位バイトが先。Enter で値を 10 進数とビッグエンディアンで表示します。
-FF00000000000000 は 255、FFFFFFFFFFFFFFFF は -1。</translation>
+        <translation>最大16桁の16進数（0-9、A-F）、下位バイトが先。Enter で値を10進数とビッグエンディアンで表示します。
+FF00000000000000 は255、FFFFFFFFFFFFFFFF は -1。</translation>
     </message>
     <message>
         <location filename="../../src/window/help/hover_help.h" line="48"/>
@@ -591,7 +591,7 @@ FF00000000000000 は 255、FFFFFFFFFFFFFFFF は -1。</translation>
     <message>
         <location filename="../../src/window/help/hover_help.h" line="61"/>
         <source>Which field was typed in last: the arrow points down after typing in the decimal field, up after typing in a hexadecimal field</source>
-        <translation>最後に入力したフィールド：10 進数フィールドに入力すると矢印は下向き、16 進数フィールドに入力すると上向きになります</translation>
+        <translation>最後に入力したフィールド：10進数フィールドに入力すると矢印は下向き、16進数フィールドに入力すると上向きになります</translation>
     </message>
     <message>
         <location filename="../../src/window/help/hover_help.h" line="66"/>
@@ -606,7 +606,7 @@ FF00000000000000 は 255、FFFFFFFFFFFFFFFF は -1。</translation>
     <message>
         <location filename="../../src/window/layout/keyboard_table.h" line="92"/>
         <source>Alt+1 to Alt+4 select a group of 4 digits and Alt+5, Alt+6 a half, as the cells do; Alt+C copies the field and Alt+S its selection, as the buttons do.</source>
-        <translation>Alt+1 から Alt+4 で 4 けたのグループを、Alt+5、Alt+6 ではんぶんをえらびます（セルとおなじ）。Alt+C でフィールドぜんたいを、Alt+S でえらんだぶぶんをコピーします（ボタンとおなじ）。</translation>
+        <translation>Alt+1 から Alt+4 で4けたのグループを、Alt+5、Alt+6 ではんぶんをえらびます（セルとおなじ）。Alt+C でフィールドぜんたいを、Alt+S でえらんだぶぶんをコピーします（ボタンとおなじ）。</translation>
     </message>
     <message>
         <location filename="../../src/window/layout/keyboard_table.h" line="127"/>
@@ -634,7 +634,7 @@ FF00000000000000 は 255、FFFFFFFFFFFFFFFF は -1。</translation>
     <message>
         <location filename="../../src/program/launcher_entry_texts.h" line="15"/>
         <source>Convert 64-bit integers between decimal, big-endian and little-endian hexadecimal</source>
-        <translation>64 ビット整数を 10 進数、ビッグエンディアンとリトルエンディアンの 16 進数の間で変換</translation>
+        <translation>64ビット整数を10進数、ビッグエンディアンとリトルエンディアンの16進数の間で変換</translation>
     </message>
     <message>
         <location filename="../../src/program/launcher_entry_texts.h" line="19"/>
@@ -727,42 +727,42 @@ FF00000000000000 は 255、FFFFFFFFFFFFFFFF は -1。</translation>
     <message>
         <location filename="../../src/window/layout/cell_table.h" line="31"/>
         <source>Digits 1 to 4 of the big-endian field</source>
-        <translation>ビッグエンディアンフィールドの 1 から 4 けため</translation>
+        <translation>ビッグエンディアンフィールドの1から4けため</translation>
     </message>
     <message>
         <location filename="../../src/window/layout/cell_table.h" line="33"/>
         <source>Digits 5 to 8 of the big-endian field</source>
-        <translation>ビッグエンディアンフィールドの 5 から 8 けため</translation>
+        <translation>ビッグエンディアンフィールドの5から8けため</translation>
     </message>
     <message>
         <location filename="../../src/window/layout/cell_table.h" line="35"/>
         <source>Digits 9 to 12 of the big-endian field</source>
-        <translation>ビッグエンディアンフィールドの 9 から 12 けため</translation>
+        <translation>ビッグエンディアンフィールドの9から12けため</translation>
     </message>
     <message>
         <location filename="../../src/window/layout/cell_table.h" line="37"/>
         <source>Digits 13 to 16 of the big-endian field</source>
-        <translation>ビッグエンディアンフィールドの 13 から 16 けため</translation>
+        <translation>ビッグエンディアンフィールドの13から16けため</translation>
     </message>
     <message>
         <location filename="../../src/window/layout/cell_table.h" line="39"/>
         <source>Digits 1 to 4 of the little-endian field</source>
-        <translation>リトルエンディアンフィールドの 1 から 4 けため</translation>
+        <translation>リトルエンディアンフィールドの1から4けため</translation>
     </message>
     <message>
         <location filename="../../src/window/layout/cell_table.h" line="41"/>
         <source>Digits 5 to 8 of the little-endian field</source>
-        <translation>リトルエンディアンフィールドの 5 から 8 けため</translation>
+        <translation>リトルエンディアンフィールドの5から8けため</translation>
     </message>
     <message>
         <location filename="../../src/window/layout/cell_table.h" line="43"/>
         <source>Digits 9 to 12 of the little-endian field</source>
-        <translation>リトルエンディアンフィールドの 9 から 12 けため</translation>
+        <translation>リトルエンディアンフィールドの9から12けため</translation>
     </message>
     <message>
         <location filename="../../src/window/layout/cell_table.h" line="45"/>
         <source>Digits 13 to 16 of the little-endian field</source>
-        <translation>リトルエンディアンフィールドの 13 から 16 けため</translation>
+        <translation>リトルエンディアンフィールドの13から16けため</translation>
     </message>
     <message>
         <location filename="../../src/window/spoken/spoken_texts.h" line="41"/>
@@ -778,12 +778,12 @@ FF00000000000000 は 255、FFFFFFFFFFFFFFFF は -1。</translation>
     <message>
         <location filename="../../src/window/spoken/spoken_texts.h" line="51"/>
         <source>Last typed: decimal</source>
-        <translation>さいごのにゅうりょく：10 しんすう</translation>
+        <translation>さいごのにゅうりょく：10しんすう</translation>
     </message>
     <message>
         <location filename="../../src/window/spoken/spoken_texts.h" line="53"/>
         <source>Last typed: hexadecimal</source>
-        <translation>さいごのにゅうりょく：16 しんすう</translation>
+        <translation>さいごのにゅうりょく：16しんすう</translation>
     </message>
     <message>
         <location filename="../../src/window/spoken/spoken_texts.h" line="62"/>
@@ -793,27 +793,27 @@ FF00000000000000 は 255、FFFFFFFFFFFFFFFF は -1。</translation>
     <message>
         <location filename="../../src/window/spoken/spoken_texts.h" line="64"/>
         <source>Selects these 4 digits in the field</source>
-        <translation>フィールドのこの 4 けたをえらびます</translation>
+        <translation>フィールドのこの4けたをえらびます</translation>
     </message>
     <message>
         <location filename="../../src/window/spoken/spoken_texts.h" line="66"/>
         <source>Selects the 8 digits of the half that holds them</source>
-        <translation>これをふくむはんぶんの 8 けたをえらびます</translation>
+        <translation>これをふくむはんぶんの8けたをえらびます</translation>
     </message>
     <message>
         <location filename="../../src/window/spoken/spoken_texts.h" line="70"/>
         <source>Decimal</source>
-        <translation>10 しんすう</translation>
+        <translation>10しんすう</translation>
     </message>
     <message>
         <location filename="../../src/window/spoken/spoken_texts.h" line="72"/>
         <source>Signed 64-bit integer. F1 lists the keys.</source>
-        <translation>ふごうつき 64 ビットせいすう。F1 でキーいちらん。</translation>
+        <translation>ふごうつき64ビットせいすう。F1 でキーいちらん。</translation>
     </message>
     <message>
         <location filename="../../src/window/spoken/spoken_texts.h" line="74"/>
         <source>Hexadecimal, big-endian</source>
-        <translation>16 しんすう、ビッグエンディアン</translation>
+        <translation>16しんすう、ビッグエンディアン</translation>
     </message>
     <message>
         <location filename="../../src/window/spoken/spoken_texts.h" line="75"/>
@@ -823,7 +823,7 @@ FF00000000000000 は 255、FFFFFFFFFFFFFFFF は -1。</translation>
     <message>
         <location filename="../../src/window/spoken/spoken_texts.h" line="78"/>
         <source>Hexadecimal, little-endian</source>
-        <translation>16 しんすう、リトルエンディアン</translation>
+        <translation>16しんすう、リトルエンディアン</translation>
     </message>
     <message>
         <location filename="../../src/window/spoken/spoken_texts.h" line="79"/>
@@ -833,7 +833,7 @@ FF00000000000000 は 255、FFFFFFFFFFFFFFFF は -1。</translation>
     <message>
         <location filename="../../src/window/spoken/spoken_texts.h" line="82"/>
         <source>Copy big-endian hexadecimal</source>
-        <translation>ビッグエンディアンの 16 しんすうをコピー</translation>
+        <translation>ビッグエンディアンの16しんすうをコピー</translation>
     </message>
     <message>
         <location filename="../../src/window/spoken/spoken_texts.h" line="83"/>
@@ -853,7 +853,7 @@ FF00000000000000 は 255、FFFFFFFFFFFFFFFF は -1。</translation>
     <message>
         <location filename="../../src/window/spoken/spoken_texts.h" line="90"/>
         <source>Copy little-endian hexadecimal</source>
-        <translation>リトルエンディアンの 16 しんすうをコピー</translation>
+        <translation>リトルエンディアンの16しんすうをコピー</translation>
     </message>
     <message>
         <location filename="../../src/window/spoken/spoken_texts.h" line="91"/>
