@@ -355,8 +355,8 @@ Start Byteloom from a desktop session, or under Xvfb.
         <location filename="../../src/window/layout/keyboard_table.h" line="78"/>
         <source>  Alt+R           a screen reader says the value converted last, unsigned
                   and as binary64</source>
-        <translation>  Alt+R           最後に変換した値をスクリーンリーダーが読み上げる（符号なし
-                  と binary64）</translation>
+        <translation>  Alt+R           最後に変換した値を符号なしと binary64 でスクリーンリーダーが
+                  読み上げる</translation>
     </message>
     <message>
         <location filename="../../src/window/layout/keyboard_table.h" line="89"/>
@@ -477,7 +477,7 @@ Start Byteloom from a desktop session, or under Xvfb.
     <message>
         <location filename="../../src/window/spoken/spoken_results.cpp" line="49"/>
         <source>%1 The value is 0.</source>
-        <translation>%1 あたいは0です。</translation>
+        <translation>%1あたいは0です。</translation>
     </message>
     <message>
         <location filename="../../src/window/spoken/spoken_results.cpp" line="56"/>
@@ -616,7 +616,7 @@ FF00000000000000 は255、FFFFFFFFFFFFFFFF は -1。</translation>
     <message>
         <location filename="../../src/window/layout/keyboard_table.h" line="138"/>
         <source>Keys: Enter converts; Backspace and Delete erase. To paste, press the Menu key (or right-click), then Paste; Shift+Insert pastes too, Ctrl+Insert copies, Shift+Delete cuts. Ctrl+C, Ctrl+V, Ctrl+X and Ctrl+Z do nothing here.</source>
-        <translation>キー：Enter でへんかん、Backspace と Delete でけします。はりつけは、Menu キー（またはみぎクリック）のあと「はりつけ」。Shift+Insert でもはりつけ、Ctrl+Insert でコピー、Shift+Delete できりとり。Ctrl+C、Ctrl+V、Ctrl+X、Ctrl+Z はここではききません。</translation>
+        <translation>キー：Enter でへんかん、Backspace と Delete でけします。はりつけは、Menu キー（またはみぎクリック）のあと「はりつけ」。Shift+Insert でもはりつけ、Ctrl+Insert でコピー、Shift+Delete できりとり。Ctrl+C、Ctrl+V、Ctrl+X、Ctrl+Z はここではつかえません。</translation>
     </message>
 </context>
 <context>
@@ -676,7 +676,7 @@ FF00000000000000 は255、FFFFFFFFFFFFFFFF は -1。</translation>
     <message>
         <location filename="../../src/window/spoken/spoken_commands.cpp" line="37"/>
         <source>nothing copied: %1 is empty</source>
-        <translation>コピーしませんでした：%1 はくうらんです</translation>
+        <translation>コピーしていません：%1 はくうらんです</translation>
     </message>
     <message>
         <location filename="../../src/window/spoken/spoken_commands.cpp" line="40"/>
@@ -686,7 +686,7 @@ FF00000000000000 は255、FFFFFFFFFFFFFFFF は -1。</translation>
     <message>
         <location filename="../../src/window/spoken/spoken_commands.cpp" line="46"/>
         <source>nothing copied: nothing is selected in %1</source>
-        <translation>コピーしませんでした：%1 ではえらばれていません</translation>
+        <translation>コピーしていません：%1 ではえらばれていません</translation>
     </message>
     <message>
         <location filename="../../src/window/spoken/spoken_commands.cpp" line="51"/>
@@ -808,7 +808,7 @@ FF00000000000000 は255、FFFFFFFFFFFFFFFF は -1。</translation>
     <message>
         <location filename="../../src/window/spoken/spoken_texts.h" line="72"/>
         <source>Signed 64-bit integer. F1 lists the keys.</source>
-        <translation>ふごうつき64ビットせいすう。F1 でキーいちらん。</translation>
+        <translation>ふごうつきせいすう。F1 でキーいちらん。</translation>
     </message>
     <message>
         <location filename="../../src/window/spoken/spoken_texts.h" line="74"/>
