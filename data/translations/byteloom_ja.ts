@@ -514,26 +514,26 @@ Start Byteloom from a desktop session, or under Xvfb.
         <location filename="../../src/window/help/hover_help.cpp" line="56"/>
         <source>%1 with payload %2</source>
         <extracomment>How a screen reader hears a NaN: %1 is &quot;nan&quot;, %2 its payload&apos;s hexadecimal digits said one by one.</extracomment>
-        <translation>%1、ペイロード %2</translation>
+        <translation>%1、ペイロード%2</translation>
     </message>
     <message>
         <location filename="../../src/window/help/hover_help.cpp" line="66"/>
         <source>%1 times 10 to the power %2</source>
         <extracomment>How a screen reader hears a reading with an exponent: %1 times 10 to the power %2.</extracomment>
-        <translation>%1 かける10の %2 じょう</translation>
+        <translation>%1かける10の%2じょう</translation>
     </message>
     <message>
         <location filename="../../src/window/help/hover_help.cpp" line="94"/>
         <source>Click: selects digits %1 to %2 of the %3 field.
 Double click: selects digits %4 to %5, the half that holds them.</source>
-        <translation>クリック：%3 フィールドの %1～%2 桁目を選びます。
-ダブルクリック：それを含む半分の %4～%5 桁目を選びます。</translation>
+        <translation>クリック：%3フィールドの%1～%2桁目を選びます。
+ダブルクリック：それを含む半分の%4～%5桁目を選びます。</translation>
     </message>
     <message>
         <location filename="../../src/window/help/hover_help.cpp" line="111"/>
         <source>Digits %1 to %2: %3, the 16-bit %4 value %5; digits %6 to %7: %8, the 32-bit %4 value %9.</source>
         <extracomment>%3 and %8 are the digits as the field shows them, %5 and %9 what they hold as unsigned integers; %4 is the field&apos;s byte order.</extracomment>
-        <translation>%1 から %2 けため：%3、%4 の16ビットのあたいは %5。%6 から %7 けため：%8、%4 の32ビットのあたいは %9。</translation>
+        <translation>%1から%2けため：%3、%4の16ビットのあたいは%5。%6から%7けため：%8、%4の32ビットのあたいは%9。</translation>
     </message>
     <message>
         <location filename="../../src/window/help/hover_help.cpp" line="126"/>
@@ -666,27 +666,27 @@ FF00000000000000 は255、FFFFFFFFFFFFFFFF は -1。</translation>
         <location filename="../../src/window/spoken/spoken_commands.cpp" line="20"/>
         <source>digits %1 to %2 of %3: %4</source>
         <extracomment>%1 and %2 count the field&apos;s digits from 1; %3 is the field&apos;s byte order, %4 the digits said one by one.</extracomment>
-        <translation>%3 の %1 から %2 けため：%4</translation>
+        <translation>%3の%1から%2けため：%4</translation>
     </message>
     <message>
         <location filename="../../src/window/spoken/spoken_commands.cpp" line="29"/>
         <source>nothing selected in %1</source>
-        <translation>%1 ではえらばれていません</translation>
+        <translation>%1ではえらばれていません</translation>
     </message>
     <message>
         <location filename="../../src/window/spoken/spoken_commands.cpp" line="37"/>
         <source>nothing copied: %1 is empty</source>
-        <translation>コピーしていません：%1 はくうらんです</translation>
+        <translation>コピーしていません：%1はくうらんです</translation>
     </message>
     <message>
         <location filename="../../src/window/spoken/spoken_commands.cpp" line="40"/>
         <source>copied %1: %2</source>
-        <translation>%1 をコピーしました：%2</translation>
+        <translation>%1をコピーしました：%2</translation>
     </message>
     <message>
         <location filename="../../src/window/spoken/spoken_commands.cpp" line="46"/>
         <source>nothing copied: nothing is selected in %1</source>
-        <translation>コピーしていません：%1 ではえらばれていません</translation>
+        <translation>コピーしていません：%1ではえらばれていません</translation>
     </message>
     <message>
         <location filename="../../src/window/spoken/spoken_commands.cpp" line="51"/>
@@ -712,7 +712,7 @@ FF00000000000000 は255、FFFFFFFFFFFFFFFF は -1。</translation>
         <source>%n zeros</source>
         <extracomment>A run of zeros said as a count, 4 to 16 of them.</extracomment>
         <translation>
-            <numerusform>ゼロ %n こ</numerusform>
+            <numerusform>ゼロ%nこ</numerusform>
         </translation>
     </message>
     <message>

@@ -92,8 +92,8 @@ inline const LanguageRow kLanguageRows[] = {
                     "16しんすう、リトルエンディアン"},
      .bigEndianTooltip = "最大16桁の16進数（0-9、A-F）、上位バイトが先。Enter で値を10進数と"
                          "リトルエンディアンで表示します。",
-     .decimalCommit = "ビッグエンディアン ゼロ 14 こ、つづいて F F、リトルエンディアン F F、"
-                      "つづいて ゼロ 14 こ",
+     .decimalCommit = "ビッグエンディアン ゼロ14こ、つづいて F F、リトルエンディアン F F、"
+                      "つづいて ゼロ14こ",
      .hexadecimalRejected = "テキストは16しんすうではありません。",
      .printNotANumber = "byteloom: \"zz\" は10進数ではありません\n",
      .script = QChar::Script_Han,
