@@ -51,7 +51,7 @@
     <message>
         <location filename="../../src/program/software_centre_texts.h" line="33"/>
         <source>Under a dark desktop theme</source>
-        <translation>ダークなデスクトップテーマで</translation>
+        <translation>ダークテーマのデスクトップで</translation>
     </message>
 </context>
 <context>
@@ -462,7 +462,7 @@ Start Byteloom from a desktop session, or under Xvfb.
         <location filename="../../src/window/spoken/spoken_results.cpp" line="39"/>
         <source>The number is out of range: %1.</source>
         <extracomment>%1 is the range, as the command line says it too.</extracomment>
-        <translation>かずがはんいがいです：%1。</translation>
+        <translation>すうちがはんいがいです：%1。</translation>
     </message>
     <message>
         <location filename="../../src/window/spoken/spoken_results.cpp" line="43"/>
@@ -596,7 +596,7 @@ FF00000000000000 は255、FFFFFFFFFFFFFFFF は -1。</translation>
     <message>
         <location filename="../../src/window/help/hover_help.h" line="66"/>
         <source>Shows or folds away the contact details</source>
-        <translation>連絡先を表示、または閉じます</translation>
+        <translation>連絡先を表示したり閉じたりします</translation>
     </message>
     <message>
         <location filename="../../src/window/layout/keyboard_table.h" line="82"/>
@@ -611,7 +611,7 @@ FF00000000000000 は255、FFFFFFFFFFFFFFFF は -1。</translation>
     <message>
         <location filename="../../src/window/layout/keyboard_table.h" line="127"/>
         <source>Alt+P shows or hides the contact panel once its button shows.</source>
-        <translation>Alt+P で、ボタンがでたあと、れんらくさきパネルをひらく、またはとじます。</translation>
+        <translation>ボタンがでたあとは、Alt+P でれんらくさきパネルをひらいたり、とじたりします。</translation>
     </message>
     <message>
         <location filename="../../src/window/layout/keyboard_table.h" line="138"/>
@@ -873,7 +873,7 @@ FF00000000000000 は255、FFFFFFFFFFFFFFFF は -1。</translation>
     <message>
         <location filename="../../src/window/spoken/spoken_texts.h" line="99"/>
         <source>Shows or hides the contact details</source>
-        <translation>れんらくさきをひらく、またはとじます</translation>
+        <translation>れんらくさきをひらいたり、とじたりします</translation>
     </message>
     <message>
         <location filename="../../src/window/spoken/spoken_texts.h" line="102"/>
