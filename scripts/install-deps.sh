@@ -37,6 +37,7 @@ if [[ $need == plain-test || $need == test ]]; then
     weston qt6-wayland
     at-spi2-core dbus python3-pyatspi qt6-gtk-platformtheme
     orca speech-dispatcher speech-dispatcher-audio-plugins
+    locales  # the sources the screen reader's German run makes its locale from
     espeak-ng  # the voice the spoken digits are checked with
     dpkg-dev lintian file man-db
     # the Debian package's build (debian/control's Build-Depends besides

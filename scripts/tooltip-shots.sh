@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Pictures of the tooltips that tell a committed value's readings: the
-# big-endian field's and its first cell's, after 400921FB54442D18 (pi as
-# binary64) is converted, in English and in Chinese, the Chinese with no
-# system font but DejaVu (the built-in Song face draws the rest). Each as a
-# 32-colour PNG.
+# Pictures of the tooltips in English and in each language of
+# data/translations, those with no system font but DejaVu (the built-in Song
+# face draws the rest): the big-endian field's at start, then the field's and
+# its first cell's, which tell a committed value's readings, after
+# 400921FB54442D18 (pi as binary64) is converted. Each as a 32-colour PNG.
 # Usage: tooltip-shots.sh PROGRAM LAYOUT_POINTS OUT_DIR
-#   writes OUT_DIR/reading-field-en.png, reading-cell-en.png,
-#   reading-field-zh_CN.png and reading-cell-zh_CN.png
+#   writes OUT_DIR/tooltip-LANGUAGE.png, reading-field-LANGUAGE.png and
+#   reading-cell-LANGUAGE.png for LANGUAGE en, de, ..., zh_TW
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/lib/xvfb.sh"
@@ -66,14 +66,16 @@ take() {
   program_pid=$!
   window=$(xdotool search --sync --onlyvisible --pid "$program_pid" --name '^Byteloom$' | head -n 1)
   xdotool windowactivate --sync "$window" windowfocus --sync "$window"
+  local field_x=$((comp_left[edtHex] + comp_width[edtHex] / 2))
+  local field_y=$((comp_top[edtHex] + comp_height[edtHex] / 2))
+  shoot "$field_x" "$field_y" "$out/tooltip-$language.png"
   xdotool key Tab
   xdotool type --delay 20 "$VALUE"
   xdotool key Return
   # The value is converted once the decimal field is no longer empty, and
   # the tooltips are set in the same commit.
   sleep 1
-  shoot $((comp_left[edtHex] + comp_width[edtHex] / 2)) $((comp_top[edtHex] + comp_height[edtHex] / 2)) \
-    "$out/reading-field-$language.png"
+  shoot "$field_x" "$field_y" "$out/reading-field-$language.png"
   shoot $((comp_left[lblC1] + comp_width[lblC1] / 2)) $((comp_top[lblC1] + 4)) \
     "$out/reading-cell-$language.png"
   kill "$program_pid"
@@ -81,4 +83,8 @@ take() {
 }
 
 take en LANG=en_US.UTF-8
-take zh_CN LANG=zh_CN.UTF-8 FONTCONFIG_FILE="$scratch/dejavu-only.conf"
+for translation in "$root"/data/translations/byteloom_*.ts; do
+  language=${translation##*/byteloom_}
+  language=${language%.ts}
+  take "$language" LANG="$language.UTF-8" FONTCONFIG_FILE="$scratch/dejavu-only.conf"
+done

@@ -26,11 +26,18 @@ keys make back over AT-SPI:
 - a decimal beyond the 64-bit range announced as out of range;
 - the folded panel's contents not showing.
 
+With BYTELOOM_READER_LOCALE set (de_DE.UTF-8), the user reads another
+language: Orca and the program run under that locale, made for the run from
+the system's locale sources, and a short walk checks that the fields' names
+and one commit's result are heard in it, as tests/window/language_table.h
+writes them.
+
 Usage: screen_reader.py PROGRAM
 Prints one line per check and "N passed, M failed"; fails on any failure.
 """
 
 import os
+import pathlib
 import re
 import subprocess
 import sys
@@ -163,7 +170,9 @@ def expect_name_first(name, said, field_name):
           f"Orca said {said}")
 
 
-def start_reader(processes, scratch):
+def start_reader(processes, scratch, in_english=True):
+    """Starts speech-dispatcher and Orca; what Orca says, once it listens.
+    Orca says it is on in the user's language: in another, its first words count."""
     config = os.path.join(scratch, "speechd")
     os.makedirs(config)
     with open(os.path.join(config, "speechd.conf"), "w") as conf:
@@ -184,7 +193,8 @@ def start_reader(processes, scratch):
     processes.start(["orca", "--user-prefs", prefs, "--debug-file", speech.log],
                     env=dict(os.environ, SPEECHD_ADDRESS=f"unix_socket:{socket}"),
                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    if not check("Orca speaks", wait_until(60, lambda: READER_START in speech.all()),
+    if not check("Orca speaks", wait_until(60, lambda: READER_START in speech.all() if in_english
+                                            else speech.all()),
                  "Orca never said it was on"):
         return None
     if not check("Orca listens", wait_until(60, lambda: speech.logged(*READER_LISTENING)),
@@ -393,6 +403,68 @@ def check_little_endian_commit(speech):
                 "cd00000000000000")
 
 
+LANGUAGE_TABLE = pathlib.Path(__file__).resolve().parents[1] / "window" / "language_table.h"
+
+
+def c_literals(source):
+    """The text of the C string literals in source, joined as the compiler joins them."""
+    return "".join(re.sub(r'\\(["\\])', r"\1", literal)
+                   for literal in re.findall(r'"((?:[^"\\]|\\.)*)"', source))
+
+
+def language_row(locale):
+    """The fields' names and the commit of 255 in decimal, as the language
+    table's row for the locale's language says them."""
+    table = LANGUAGE_TABLE.read_text(encoding="utf-8")
+    name = locale.split(".")[0]
+    for language in (name, name.split("_")[0]):
+        row = re.search(r'\.language = "%s",(.*?)\}(,\n\s*//|,?\n\};)' % re.escape(language),
+                        table, re.S)
+        if row:
+            names = re.search(r"\.fieldNames = \{(.*?)\}", row.group(1), re.S).group(1)
+            commit = re.search(r"\.decimalCommit = (.*?),\n", row.group(1), re.S).group(1)
+            return re.findall(r'"([^"]*)"', names), c_literals(commit)
+    return None
+
+
+def make_locale(locale, scratch):
+    """Makes the locale for this run from the system's sources and has every
+    process started from here on take it, as on a system that has it."""
+    locales = os.path.join(scratch, "locales")
+    os.makedirs(locales)
+    language, charset = locale.split(".")
+    made = subprocess.run(["localedef", "-i", language, "-f", charset,
+                           os.path.join(locales, locale)], capture_output=True, text=True)
+    if not check(f"the locale {locale} is made", made.returncode in (0, 1),
+                 made.stderr.strip()):  # 1: made, with warnings
+        return False
+    os.environ.update(LOCPATH=locales, LANG=locale, LANGUAGE="", LC_ALL="", LC_MESSAGES="")
+    return True
+
+
+def run_in_language(program, processes, scratch, locale):
+    row = language_row(locale)
+    if not check(f"the language table has a row for {locale}", row is not None):
+        return
+    names, commit = row
+    if not make_locale(locale, scratch) or not start_accessibility_bus(processes):
+        return
+    speech = start_reader(processes, scratch, in_english=False)
+    if speech is None:
+        return
+    if start_program(program, processes) is None:
+        return
+    check(f"the first field is heard by its name, {names[0]!r}",
+          wait_until(30, lambda: any(names[0] in text for text in speech.all())),
+          f"Orca said {speech.all()}")
+    speech.step(typed("255"), ["5"])
+    said = speech.step(keys("Return"), [commit])
+    expect_once("Enter in the decimal field", said, commit)
+    said = speech.step(keys("Tab"), [lambda text: names[1] in text])
+    check(f"Tab: the big-endian field is heard by its name, {names[1]!r}",
+          any(names[1] in text for text in said), f"Orca said {said}")
+
+
 def run(program, processes, scratch):
     if not start_accessibility_bus(processes):
         return
@@ -416,7 +488,11 @@ def main():
     scratch = os.environ["XDG_RUNTIME_DIR"]
     with Processes() as processes:
         try:
-            run(program, processes, scratch)
+            locale = os.environ.get("BYTELOOM_READER_LOCALE")
+            if locale:
+                run_in_language(program, processes, scratch, locale)
+            else:
+                run(program, processes, scratch)
         except Exception as error:  # a broken bus or tool is a failure, not a crash
             check("the run went to its end", False, repr(error))
     if atspi_tree.failed:
