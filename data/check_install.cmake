@@ -53,7 +53,7 @@ expect_file(share/doc/byteloom/LICENSE)
 expect_file(share/doc/byteloom/copyright)
 expect_file(share/man/man1/byteloom.1.gz)
 expect_file(share/bash-completion/completions/byteloom)
-foreach(licence ARPHICPL.TXT COPYRIGHT.UMing COPYRIGHT.DejaVu)
+foreach(licence ARPHICPL.TXT COPYRIGHT.UMing COPYRIGHT.DejaVu COPYRIGHT.IPAex)
   expect_file(share/doc/byteloom/fonts/${licence})
 endforeach()
 

@@ -2,8 +2,17 @@
 # them, are byte for byte the ones kept in data/fonts.
 # Usage: cmake -DMADE=<folder made> -DKEPT=<data/fonts> -P check_made_fonts.cmake
 
+file(GLOB kept RELATIVE "${KEPT}" "${KEPT}/*")
+file(GLOB made RELATIVE "${MADE}" "${MADE}/*")
 set(differing "")
-foreach(name ByteloomSong.ttf ByteloomArrows.ttf ARPHICPL.TXT COPYRIGHT.UMing COPYRIGHT.DejaVu)
+list(SORT kept)
+list(SORT made)
+if(NOT kept STREQUAL made)
+  message(FATAL_ERROR "The fonts made from this system's font packages are not the files of "
+                      "data/fonts: made ${made}, kept ${kept}. Make them again with "
+                      "scripts/make-font-subsets.py.")
+endif()
+foreach(name IN LISTS kept)
   execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${MADE}/${name}" "${KEPT}/${name}"
                   RESULT_VARIABLE different)
   if(different)

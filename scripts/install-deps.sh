@@ -23,7 +23,7 @@ packages=(
   cmake g++ ninja-build pkg-config
   qt6-base-dev libgl-dev
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
-  fonts-arphic-uming fonts-dejavu-core
+  fonts-arphic-uming fonts-dejavu-core fonts-ipaexfont-mincho
 )
 [[ $need == release-root ]] && packages=(debootstrap)
 # What the tests, the screenshots and the package's checks need besides.

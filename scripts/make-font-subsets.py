@@ -2,27 +2,34 @@
 """Makes the fonts built into Byteloom from Debian's font packages.
 
 Writes data/fonts/ByteloomSong.ttf, the Song face for every text of the
-window, and data/fonts/ByteloomArrows.ttf, the direction indicator's two
-arrows, with the source faces' copyright and licence files beside them. Each holds only the glyphs the window draws, under a family name of
-its own: a subset named like the installed face would be matched to the
-system's file instead. The Song face keeps its embedded bitmaps, which draw
+window, data/fonts/ByteloomArrows.ttf, the direction indicator's two
+arrows, and a face of its own for each language whose characters take
+another face's forms (ByteloomLanguage-LANG.ttf), with the source faces'
+copyright and licence files beside them. Each holds only the glyphs the
+window draws, under a family name of its own: a subset named like the
+installed face would be matched to the system's file instead. The Song face keeps its embedded bitmaps, which draw
 the small text crisp, and gets letters of its own where the source's are taken
 for digits (letter_shapes.py beside this script).
 
 The Song face carries every character the program may draw: the captions of
 the layout table, printable ASCII, the texts of every translation in
-data/translations/ (but the launcher entry's, which the desktop draws), and
-in each of those languages the toolkit's own texts that the window shows
-(the fields' context menu, the error box's button), as the system's Qt
-translations give them. So a system without a Chinese font
-draws the Chinese tooltips and menus all the same.
+data/translations/ (but the launcher entry's, which the desktop draws) that
+has no face of its own, and in each language the toolkit's own texts that
+the window shows (the fields' context menu, the error box's button), as the
+system's Qt translations give them. A language face (LANGUAGE_FACES) carries
+its language's texts and toolkit texts in the forms its readers write:
+Japanese in a Mincho face (AR PL UMing, a Chinese face, lacks the Japanese
+forms 変, 戻, 択 and 囲 and draws others the Chinese way), Traditional Chinese
+in UMing's Taiwan face. The window loads it for that language alone, so no
+other language pays for its glyphs. So a system without a Chinese or
+Japanese font draws the tooltips and menus all the same.
 
 Run it again after a caption in src/window/layout/form_layout.h or a
 translation changes; the same inputs give byte-identical files.
 make-font-subsets.py --output DIR writes them into DIR instead (the Debian
 package's build makes them so, from the font packages it builds with). Needs
 python3-fonttools, fonts-arphic-uming, fonts-dejavu-core,
-qt6-translations-l10n and qt6-l10n-tools (lconvert).
+fonts-ipaexfont-mincho, qt6-translations-l10n and qt6-l10n-tools (lconvert).
 """
 
 import datetime
@@ -49,11 +56,11 @@ TRANSLATIONS = ROOT / "data" / "translations"
 QT_TRANSLATIONS = pathlib.Path("/usr/share/qt6/translations")
 LCONVERT = pathlib.Path("/usr/lib/qt6/bin/lconvert")
 # The toolkit's texts that the window shows, by their context and source:
-# the entries of a field's context menu and the button of the error box.
-TOOLKIT_TEXTS = {
-    "QLineEdit": {"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"},
-    "QPlatformTheme": {"OK"},
-}
+# the entries of a field's context menu, drawn in the menu's font with the
+# built-in faces after it, and the button of the error box, drawn in the Song
+# face alone.
+TOOLKIT_MENU = {"QLineEdit": {"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"}}
+TOOLKIT_BUTTON = {"QPlatformTheme": {"OK"}}
 
 # Translated texts that the window never draws: the launcher entry's and the
 # software centre's, which the desktop shows in its own fonts, and those the
@@ -62,14 +69,38 @@ NOT_DRAWN = {"LauncherEntry", "AppStream", "CommandLineOnly"}
 
 UMING = pathlib.Path("/usr/share/fonts/truetype/arphic/uming.ttc")
 UMING_CN = 0  # the collection's simplified-Chinese face, "AR PL UMing CN"
+UMING_TW = 2  # its Taiwan face, "AR PL UMing TW"
 DEJAVU_SANS = pathlib.Path("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")
+IPAEX_MINCHO = pathlib.Path("/usr/share/fonts/opentype/ipaexfont-mincho/ipaexm.ttf")
 UMING_DOC = pathlib.Path("/usr/share/doc/fonts-arphic-uming")
 DEJAVU_DOC = pathlib.Path("/usr/share/doc/fonts-dejavu-core")
+IPAEX_MINCHO_DOC = pathlib.Path("/usr/share/doc/fonts-ipaexfont-mincho")
+
 # The Arphic Public License asks each changed file to say how and when it was
 # changed: for each face, the day its subsetting rule or one of its redrawn
 # glyphs last changed.
-SONG_CHANGED_ON = "2026-12-16"
+SONG_CHANGED_ON = "2027-01-04"
+LANGUAGE_FACES_CHANGED_ON = "2027-01-04"
 ARROWS_CHANGED_ON = "2027-01-04"
+
+# The languages drawn in a face of their own: source face, its number in its
+# collection, family, the note its name table carries, whether the source's
+# embedded bitmaps are kept.
+LANGUAGE_FACES = {
+    "ja": (IPAEX_MINCHO, 0, "Byteloom Mincho",
+           "Subset of IPAex Mincho (fonts-ipaexfont-mincho) holding the glyphs Byteloom's window "
+           f"draws in Japanese; changed on {LANGUAGE_FACES_CHANGED_ON} by Byteloom's "
+           "scripts/make-font-subsets.py: all other glyphs removed, family renamed. Under the IPA "
+           "Font License (COPYRIGHT.IPAex).",
+           False),
+    "zh_TW": (UMING, UMING_TW, "Byteloom Song TW",
+              "Subset of AR PL UMing TW (fonts-arphic-uming) holding the glyphs Byteloom's window "
+              f"draws in Traditional Chinese, outlines and embedded bitmaps; changed on "
+              f"{LANGUAGE_FACES_CHANGED_ON} by Byteloom's "
+              "scripts/make-font-subsets.py: all other glyphs removed, family renamed. Under the "
+              "Arphic Public License (ARPHICPL.TXT).",
+              True),
+}
 
 # Everything a field accepts from the keyboard and every Latin text: printable ASCII.
 PRINTABLE_ASCII = "".join(chr(code) for code in range(0x20, 0x7F))
@@ -98,23 +129,29 @@ def translations(ts_file, wanted=None):
     return "".join(texts)
 
 
+def toolkit_texts(language):
+    """The toolkit's texts that the window shows, in the language: the menu's, the button's."""
+    toolkit = QT_TRANSLATIONS / f"qtbase_{language}.qm"
+    if not toolkit.exists():
+        sys.exit(f"make-font-subsets.py: no {toolkit}; install qt6-translations-l10n")
+    with tempfile.TemporaryDirectory() as scratch:
+        source = pathlib.Path(scratch) / "qtbase.ts"
+        subprocess.run([str(LCONVERT), "-i", str(toolkit), "-o", str(source)], check=True)
+        found = translations(source, TOOLKIT_MENU), translations(source, TOOLKIT_BUTTON)
+    if not all(found):
+        sys.exit(f"make-font-subsets.py: the toolkit's texts are not all in {toolkit}")
+    return found
+
+
 def translated_texts():
-    """The program's translations, and the toolkit's texts in each of their languages."""
-    texts = []
+    """Each language's texts the window draws, by language: its translations
+    and the toolkit's menu, then the toolkit's button."""
+    texts = {}
     for ts_file in sorted(TRANSLATIONS.glob("byteloom_*.ts")):
-        texts.append(translations(ts_file))
         language = ts_file.stem.removeprefix("byteloom_")
-        toolkit = QT_TRANSLATIONS / f"qtbase_{language}.qm"
-        if not toolkit.exists():
-            sys.exit(f"make-font-subsets.py: no {toolkit}; install qt6-translations-l10n")
-        with tempfile.TemporaryDirectory() as scratch:
-            source = pathlib.Path(scratch) / "qtbase.ts"
-            subprocess.run([str(LCONVERT), "-i", str(toolkit), "-o", str(source)], check=True)
-            found = translations(source, TOOLKIT_TEXTS)
-        if not found:
-            sys.exit(f"make-font-subsets.py: none of the toolkit's texts in {toolkit}")
-        texts.append(found)
-    return "".join(texts)
+        menu, button = toolkit_texts(language)
+        texts[language] = (translations(ts_file) + menu, button)
+    return texts
 
 
 def subset_font(source, font_number, characters, family, note, built_on=None, keep_bitmaps=False):
@@ -158,6 +195,11 @@ def rename(font, family, note):
     names.setName(note, 10, 3, 1, 0x409)
 
 
+def characters_of(text):
+    """The characters a text draws, each once, in order: the face's input."""
+    return "".join(sorted(set(text) - set("\n")))
+
+
 def write(font, name):
     path = OUT / name
     font.save(str(path), reorderTables=True)
@@ -175,8 +217,10 @@ def main():
     # The subsetter names each table it drops for want of a subsetting rule (BDF, FFTM).
     logging.getLogger("fontTools.subset").setLevel(logging.ERROR)
     OUT.mkdir(parents=True, exist_ok=True)
-    song_characters = "".join(
-        sorted(set(layout_texts() + PRINTABLE_ASCII + translated_texts()) - set("\n")))
+    texts = translated_texts()
+    song_characters = characters_of(
+        layout_texts() + PRINTABLE_ASCII + "".join(button for _, button in texts.values()) +
+        "".join(own for language, (own, _) in texts.items() if language not in LANGUAGE_FACES))
     song = subset_font(
         UMING, UMING_CN, song_characters, "Byteloom Song",
         "Subset of AR PL UMing CN (fonts-arphic-uming) holding the glyphs Byteloom's window "
@@ -190,6 +234,12 @@ def main():
     if "EBDT" not in song or "EBLC" not in song:
         sys.exit("make-font-subsets.py: the Song subset lost its embedded bitmaps")
     write(song, "ByteloomSong.ttf")
+    for language, (source, number, family, note, bitmaps) in LANGUAGE_FACES.items():
+        if language not in texts:
+            continue
+        face = subset_font(source, number, characters_of(texts[language][0]), family, note,
+                           built_on=LANGUAGE_FACES_CHANGED_ON, keep_bitmaps=bitmaps)
+        write(face, f"ByteloomLanguage-{language}.ttf")
     arrows = subset_font(
         DEJAVU_SANS, 0, ARROWS, "Byteloom Arrows",
         "Subset of DejaVu Sans (fonts-dejavu-core) holding the two arrows of Byteloom's "
@@ -209,7 +259,8 @@ def copy_licences():
         (OUT / "ARPHICPL.TXT").write_bytes(licence.read())
     shutil.copyfile(UMING_DOC / "copyright", OUT / "COPYRIGHT.UMing")
     shutil.copyfile(DEJAVU_DOC / "copyright", OUT / "COPYRIGHT.DejaVu")
-    print(f"wrote {OUT}/ARPHICPL.TXT, COPYRIGHT.UMing, COPYRIGHT.DejaVu")
+    shutil.copyfile(IPAEX_MINCHO_DOC / "copyright", OUT / "COPYRIGHT.IPAex")
+    print(f"wrote {OUT}/ARPHICPL.TXT, COPYRIGHT.UMing, COPYRIGHT.DejaVu, COPYRIGHT.IPAex")
 
 
 if __name__ == "__main__":

@@ -41,6 +41,9 @@ struct LanguageRow {
   QChar::Script script = QChar::Script_Latin;
   const char* toolkitSelectAll = nullptr;
   const char* toolkitOk = nullptr;
+  // The built-in face drawn for this language alone, before the Song face,
+  // where its characters take other forms than the Song face's.
+  const char* languageFace = nullptr;
 };
 
 inline const LanguageRow kLanguageRows[] = {

@@ -101,7 +101,7 @@ void TestOwnGlyphs::initTestCase() {
 
 void TestOwnGlyphs::tooltipsHaveGlyphs() {
   const QFont font = QToolTip::font();
-  QCOMPARE(font.families(), DesktopFamiliesWithBuiltIn());
+  QCOMPARE(font.families(), DesktopFamiliesWithBuiltIn(row_->languageFace));
   QStringList texts;
   for (const auto& help : byteloom::hover::kFixedHelp) texts << byteloom::hover::FixedText(help);
   for (const auto& cell : byteloom::layout::kCells) {
@@ -123,7 +123,7 @@ void TestOwnGlyphs::contextMenuHasGlyphs() {
       if (!action->isSeparator()) entries << action->text();
     }
   });
-  QCOMPARE(font.families(), DesktopFamiliesWithBuiltIn());
+  QCOMPARE(font.families(), DesktopFamiliesWithBuiltIn(row_->languageFace));
   QVERIFY(entries.contains(QString::fromUtf8(row_->toolkitSelectAll)));  // in the language
   for (const QString& entry : entries) {
     QVERIFY2(Missing(entry, font).isEmpty(),

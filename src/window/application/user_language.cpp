@@ -32,18 +32,13 @@ QString ChosenLanguage() {
                 : QString();
 }
 
-const QString& UserLanguage() {
-  static const QString language = ChosenLanguage();
-  return language;
-}
-
 // Loaded once and kept for the whole run: an installed translator must outlive
 // its use, and the command line's core application may give way to the window's.
 QTranslator& ProgramTranslator() {
   static QTranslator translator;
   [[maybe_unused]] static const bool loaded =
-      !UserLanguage().isEmpty() &&
-      translator.load(QStringLiteral("byteloom_") + UserLanguage(), kTranslations);
+      !UserLanguageName().isEmpty() &&
+      translator.load(QStringLiteral("byteloom_") + UserLanguageName(), kTranslations);
   return translator;
 }
 
@@ -52,13 +47,18 @@ QTranslator& ProgramTranslator() {
 QTranslator& ToolkitTranslator() {
   static QTranslator translator;
   [[maybe_unused]] static const bool loaded =
-      !UserLanguage().isEmpty() &&
-      translator.load(QStringLiteral("qtbase_") + UserLanguage(),
+      !UserLanguageName().isEmpty() &&
+      translator.load(QStringLiteral("qtbase_") + UserLanguageName(),
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath));
   return translator;
 }
 
 }  // namespace
+
+QString UserLanguageName() {
+  static const QString language = ChosenLanguage();
+  return language;
+}
 
 void LoadUserLanguage() {
   for (QTranslator* translator : {&ToolkitTranslator(), &ProgramTranslator()}) {

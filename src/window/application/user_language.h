@@ -11,6 +11,10 @@ namespace byteloom {
 // object, which must exist. Safe to call again for a later application object.
 void LoadUserLanguage();
 
+// The user's language as the translation files name it ("de", "zh_TW");
+// empty for English.
+QString UserLanguageName();
+
 // A text marked for translation in `context`, in the user's language. Needs no
 // application object, so the command line and start-up failures speak it too.
 QString InUserLanguage(const char* context, const char* source);

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "application/user_language.h"
+
 namespace byteloom {
 namespace {
 
@@ -16,17 +18,31 @@ namespace {
 const QString kSongFamily = QStringLiteral("Byteloom Song");
 const QString kArrowFamily = QStringLiteral("Byteloom Arrows");
 
-// Once per program, before the first font is made from them.
-void RegisterBuiltInFonts() {
-  [[maybe_unused]] static const bool registered = [] {
-    for (const char* file : {":/byteloom/fonts/ByteloomSong.ttf", ":/byteloom/fonts/ByteloomArrows.ttf"}) {
-      // The faces are read where the resources lie in the program's image: a
-      // resource stored uncompressed comes without a copy, which loading the
-      // file would make on the heap, the whole face at once.
-      QFontDatabase::addApplicationFontFromData(QResource(QString::fromLatin1(file)).uncompressedData());
-    }
-    return true;
+// Registers a face of the resources; its family, or empty if there is no such face.
+QString RegisterFace(const QString& file) {
+  const QResource face(file);
+  if (!face.isValid()) return {};
+  // The faces are read where the resources lie in the program's image: a
+  // resource stored uncompressed comes without a copy, which loading the
+  // file would make on the heap, the whole face at once.
+  const int id = QFontDatabase::addApplicationFontFromData(face.uncompressedData());
+  const QStringList families = QFontDatabase::applicationFontFamilies(id);
+  return families.isEmpty() ? QString() : families.constFirst();
+}
+
+// Once per program, before the first font is made from them. A language
+// written in other forms than the Song face's (Japanese, Traditional Chinese)
+// has a face of its own, loaded for that language alone; its family, or empty.
+const QString& RegisterBuiltInFonts() {
+  static const QString languageFamily = [] {
+    RegisterFace(QStringLiteral(":/byteloom/fonts/ByteloomSong.ttf"));
+    RegisterFace(QStringLiteral(":/byteloom/fonts/ByteloomArrows.ttf"));
+    const QString language = UserLanguageName();
+    return language.isEmpty()
+               ? QString()
+               : RegisterFace(QStringLiteral(":/byteloom/fonts/ByteloomLanguage-%1.ttf").arg(language));
   }();
+  return languageFamily;
 }
 
 QFont BuiltInFont(const QString& family, int pixels) {
@@ -69,7 +85,10 @@ QFont WithBuiltInFallback(QFont font) {
   // Serif" matches no face by itself, and Qt would take the next family for
   // all text.
   const QString face = QFontInfo(font).family();
-  font.setFamilies(QStringList{face, kSongFamily});
+  const QString& languageFamily = RegisterBuiltInFonts();
+  QStringList families{face};
+  if (!languageFamily.isEmpty()) families << languageFamily;
+  font.setFamilies(families << kSongFamily);
   return font;
 }
 

@@ -20,9 +20,9 @@ QFont FieldFont(qreal devicePixelRatio);
 QFont FontFor(layout::FontRole role, qreal devicePixelRatio);
 // The indicator's arrows at the layout's size, before any fit to their ink.
 QFont IndicatorFont();
-// `font` with the built-in Song face after its own family, for the characters
-// that family lacks. It does not register the built-in faces: the first of
-// the fonts above does.
+// `font` with the built-in faces after its own family, for the characters
+// that family lacks: the user's language's own face, where it has one, then
+// the Song face.
 QFont WithBuiltInFallback(QFont font);
 
 }  // namespace byteloom
