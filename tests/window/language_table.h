@@ -101,7 +101,8 @@ inline const LanguageRow kLanguageRows[] = {
      .printNotANumber = "byteloom: \"zz\" は10進数ではありません\n",
      .script = QChar::Script_Han,
      .toolkitSelectAll = "すべてを選択",
-     .toolkitOk = "OK"},
+     .toolkitOk = "OK",
+     .languageFace = "Byteloom Mincho"},
     // zh_TW
 };
 
