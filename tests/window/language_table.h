@@ -170,6 +170,28 @@ inline const LanguageRow kLanguageRows[] = {
      .toolkitSelectAll = "Выделить всё",
      .toolkitOk = "OK"},
     // ja
+    // Japanese. espeak-ng's Japanese voice reads kana alone: each Han
+    // character comes out as the English words "Chinese letter", so what a
+    // reader hears is written in kana. It names numbers by thousands: 千
+    // "sen" (せん before t, d or n sounds the same, as in せんたく and
+    // ませんでした, which no spoken text says), 百 "Caku" (also in "Cakuman",
+    // a million), 万 "man" (only in "Cakuman"), and 億 only in "d_zuoku",
+    // ten 億 a billion: "oku" alone is also 6, "roku", and にゅうりょく.
+    {.language = "ja",
+     .voice = "ja",
+     .numberWords = {{"千", "sen"}, {"百", "Caku"}, {"万", "man"}, {"億", "d_zuoku"}},
+     .fieldNames = {"10しんすう", "16しんすう、ビッグエンディアン",
+                    "16しんすう、リトルエンディアン"},
+     .bigEndianTooltip = "最大16桁の16進数（0-9、A-F）、上位バイトが先。Enter で値を10進数と"
+                         "リトルエンディアンで表示します。",
+     .decimalCommit = "ビッグエンディアン ゼロ14こ、つづいて F F、リトルエンディアン F F、"
+                      "つづいて ゼロ14こ",
+     .hexadecimalRejected = "テキストは16しんすうではありません。",
+     .printNotANumber = "byteloom: \"zz\" は10進数ではありません\n",
+     .script = QChar::Script_Han,
+     .toolkitSelectAll = "すべてを選択",
+     .toolkitOk = "OK",
+     .languageFace = "Byteloom Mincho"},
     // zh_TW
 };
 
