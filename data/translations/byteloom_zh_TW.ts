@@ -128,17 +128,17 @@ Start Byteloom from a desktop session, or under Xvfb.
     <message>
         <location filename="../../src/program/print/print_command.h" line="39"/>
         <source>Unknown option &apos;%1&apos;.</source>
-        <translation>未知的選項「%1」。</translation>
+        <translation>未知選項「%1」。</translation>
     </message>
     <message>
         <location filename="../../src/program/print/print_command.h" line="41"/>
         <source>Missing value after &apos;%1&apos;.</source>
-        <translation>「%1」之後缺少值。</translation>
+        <translation>缺少「%1」後的值。</translation>
     </message>
     <message>
         <location filename="../../src/program/print/print_command.h" line="43"/>
         <source>Unexpected value after &apos;%1&apos;.</source>
-        <translation>「%1」之後不應有值。</translation>
+        <translation>「%1」後發現非預期的值。</translation>
     </message>
     <message>
         <location filename="../../src/program/print/print_command.h" line="45"/>
@@ -422,12 +422,12 @@ Start Byteloom from a desktop session, or under Xvfb.
     <message>
         <location filename="../../src/program/help/help_text.cpp" line="30"/>
         <source>Displays help on commandline options.</source>
-        <translation>顯示命令列選項的說明。</translation>
+        <translation>顯示指令列選項的說明。</translation>
     </message>
     <message>
         <location filename="../../src/program/help/help_text.cpp" line="32"/>
         <source>Displays help including Qt specific options.</source>
-        <translation>顯示包括 Qt 特有選項的說明。</translation>
+        <translation>顯示包含 Qt 特有選項的說明。</translation>
     </message>
     <message>
         <location filename="../../src/program/help/help_text.cpp" line="34"/>
@@ -905,7 +905,7 @@ FF00000000000000 即 255；FFFFFFFFFFFFFFFF 即 -1。</translation>
     <message>
         <location filename="../../src/window/application/application.cpp" line="40"/>
         <source>Unknown error</source>
-        <translation>未知的錯誤</translation>
+        <translation>未知錯誤</translation>
     </message>
 </context>
 </TS>
