@@ -193,6 +193,20 @@ inline const LanguageRow kLanguageRows[] = {
      .toolkitOk = "OK",
      .languageFace = "Byteloom Mincho"},
     // zh_TW
+    // Traditional Chinese (Taiwan), under the same Mandarin voice, which says
+    // digits written together with the same number words as for zh_CN: 萬 is
+    // heard as 万 is. 億 is not among them, as 亿 is not: the voice never says
+    // it for digits ("100000000" comes out as 百 and 萬), and "ji51" is the
+    // letter E's sound as well.
+    {.language = "zh_TW",
+     .voice = "cmn",
+     .numberWords = {{"千", "tS;hiE55n"}, {"百", "pai21"}, {"萬", "wA51n"}},
+     .fieldNames = {"十進位", "十六進位，大端序", "十六進位，小端序"},
+     .bigEndianTooltip = "最多 16 位十六進位數字（0-9、A-F），高位元組在前；按 Enter "
+                         "以十進位和小端序形式顯示該值。",
+     .decimalCommit = "大端序 14 個零，然後 F F，小端序 F F，然後 14 個零",
+     .hexadecimalRejected = "此文字不是十六進位數。",
+     .printNotANumber = "byteloom: \"zz\" 不是十進位數\n"},
 };
 
 // The row of the language the program speaks under this process's locale
