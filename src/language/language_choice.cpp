@@ -73,7 +73,19 @@ std::optional<std::string_view> FirstMatch(std::string_view names,
 
 LocaleVariables LocaleVariablesOfProcess() {
   return {std::getenv("LANGUAGE"), std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"),
-          std::getenv("LANG")};
+          std::getenv("LANG"), std::getenv("LC_CTYPE")};
+}
+
+bool TerminalTextIsUtf8(const LocaleVariables& variables) {
+  for (const char* locale : {variables.lcAll, variables.lcCtype, variables.lang}) {
+    if (!IsSet(locale)) continue;
+    const std::string_view name(locale);
+    const std::size_t dot = name.find('.');
+    if (dot == std::string_view::npos) return true;
+    const std::string codeset = Lowered(name.substr(dot + 1, name.find('@', dot) - dot - 1));
+    return codeset == "utf-8" || codeset == "utf8";
+  }
+  return true;
 }
 
 std::optional<std::string_view> ChooseLanguage(const LocaleVariables& variables,

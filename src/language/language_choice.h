@@ -18,6 +18,7 @@ struct LocaleVariables {
   const char* lcAll = nullptr;
   const char* lcMessages = nullptr;
   const char* lang = nullptr;
+  const char* lcCtype = nullptr;
 };
 
 LocaleVariables LocaleVariablesOfProcess();
@@ -29,6 +30,13 @@ LocaleVariables LocaleVariablesOfProcess();
 // territory TT (pt_BR, not pt_PT, reads "pt_BR"); ll alone takes the first
 // translation of its language. Chinese is chosen by its script, named or
 // implied by the territory: Hant (TW, HK, MO) reads zh_TW, Hans zh_CN.
+// Whether the terminal's text is UTF-8, by the locale of its characters
+// (LC_ALL, LC_CTYPE or LANG, the first set): a name without a codeset, or with
+// UTF-8's ("de_DE.UTF-8", "de_DE.utf8"). A translation written out under
+// another ("de_DE.ISO-8859-1", "zh_CN.GB18030") would be garbled; English,
+// in ASCII, reads the same in every one of them.
+bool TerminalTextIsUtf8(const LocaleVariables& variables);
+
 std::optional<std::string_view> ChooseLanguage(const LocaleVariables& variables,
                                                std::span<const std::string_view> offered);
 

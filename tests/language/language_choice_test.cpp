@@ -91,5 +91,34 @@ INSTANTIATE_TEST_SUITE_P(
         Choice{"LanguageWithoutATranslation", {.lang = "ja_JP.UTF-8"}, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct Terminal {
+  const char* name;
+  LocaleVariables variables;
+  bool utf8;
+};
+
+class TerminalTextTest : public ::testing::TestWithParam<Terminal> {};
+
+TEST_P(TerminalTextTest, TellsAUtf8TerminalFromAnother) {
+  EXPECT_EQ(TerminalTextIsUtf8(GetParam().variables), GetParam().utf8);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codesets, TerminalTextTest,
+    ::testing::Values(
+        Terminal{"NothingSet", {}, true},
+        Terminal{"Utf8", {.lang = "de_DE.UTF-8"}, true},
+        Terminal{"Utf8AsGlibcWritesIt", {.lang = "de_DE.utf8"}, true},
+        Terminal{"Utf8WithModifier", {.lang = "sr_RS.UTF-8@latin"}, true},
+        Terminal{"NoCodeset", {.lang = "de_DE"}, true},
+        Terminal{"Latin1", {.lang = "de_AT.ISO-8859-1"}, false},
+        Terminal{"Gb18030WithModifier", {.lang = "zh_CN.GB18030@stroke"}, false},
+        Terminal{"CtypeOverLang", {.lang = "ru_RU.UTF-8", .lcCtype = "ru_RU.KOI8-R"}, false},
+        Terminal{"LcAllOverCtype", {.lcAll = "ja_JP.UTF-8", .lcCtype = "ja_JP.EUC-JP"}, true},
+        // The messages' locale names the language, not the characters.
+        Terminal{"MessagesPlayNoPart", {.lcMessages = "de_DE.ISO-8859-1", .lang = "de_DE.UTF-8"},
+                 true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace byteloom

@@ -185,12 +185,17 @@ command_line() {
   # Whatever locale the toolkit finds (none, C, one not generated on the
   # machine), stderr holds the program's words alone.
   local locale
+  # A translated language under a codeset other than UTF-8 speaks English:
+  # its words would be garbled there (de_AT.ISO-8859-1 reads German otherwise).
   for locale in LANG=C LC_ALL=POSIX LANG=de_AT.ISO-8859-1 LANG=xx_XX.UTF-8; do
     run "$locale" -- --print 12a
     expect "--print a trailing letter under $locale" 2 "^$" '^byteloom: "12a" is not a decimal number$'
     run "$locale" -- --version
     expect "--version under $locale" 0 "^byteloom [0-9]+\.[0-9]+\.[0-9]+$" "^$"
   done
+  run LANG=de_AT.UTF-8 -- --print 12a
+  expect "--print a trailing letter under LANG=de_AT.UTF-8" 2 "^$" '^byteloom: "12a" ist keine Dezimalzahl$'
+
   # In the user's language, with the same exit codes.
   run LANG=zh_CN.UTF-8 -- --print 12a
   expect "--print a trailing letter in Chinese" 2 "^$" '^byteloom: "12a" 不是十进制数$'

@@ -144,7 +144,9 @@ inline const LanguageRow kLanguageRows[] = {
                          "primeiro; Enter mostra o valor em decimal e em little-endian.",
      .decimalCommit = "big-endian 14 zeros, depois F F, little-endian F F, depois 14 zeros",
      .hexadecimalRejected = "O texto não é um número hexadecimal.",
-     .printNotANumber = "byteloom: \"zz\" não é um número decimal\n"},
+     .printNotANumber = "byteloom: \"zz\" não é um número decimal\n",
+     .toolkitSelectAll = "Selecionar tudo",
+     .toolkitOk = "OK"},
     // ru
     // Russian. The voice says Latin letters by their English names, as
     // letters. "тысяча" is said "tys;VtS;" or "tys;VdZ;" (тысячи, тысяч alike),
@@ -206,7 +208,11 @@ inline const LanguageRow kLanguageRows[] = {
                          "以十進位和小端序形式顯示該值。",
      .decimalCommit = "大端序 14 個零，然後 F F，小端序 F F，然後 14 個零",
      .hexadecimalRejected = "此文字不是十六進位數。",
-     .printNotANumber = "byteloom: \"zz\" 不是十進位數\n"},
+     .printNotANumber = "byteloom: \"zz\" 不是十進位數\n",
+     .script = QChar::Script_Han,
+     .toolkitSelectAll = "全部選擇",
+     .toolkitOk = "確定",
+     .languageFace = "Byteloom Song TW"},
 };
 
 // The row of the language the program speaks under this process's locale

@@ -1,7 +1,7 @@
 // Every tooltip of the window, as the pointer shows it, reads in lines: no
 // wider than a third of its screen, lines of about 60 characters where the
 // screen has room, and lines spaced so that the ink of one never meets the
-// next (tails included). Run in English and Chinese at several device pixel
+// next (tails included). Run in English and in each language at several device pixel
 // ratios (see CMakeLists.txt).
 #include <QHelpEvent>
 #include <QImage>
@@ -12,6 +12,8 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "help/hover_help.h"
 #include "form_fixture.h"
@@ -31,18 +33,37 @@ QLabel* ShownTip() {
 }
 
 // The runs of rows with ink in `image`: a text's lines, when they stay apart.
-int InkBands(const QImage& image, const QColor& ground) {
-  int bands = 0;
-  bool inBand = false;
+// A thin run just above the next is a mark standing clear above a line
+// without tall letters (the dots of i and j, the accents of ó and ã), and
+// counts with that line: a line's own body is over a quarter of `pitch` (the
+// lines' spacing) tall, and lines lie further apart than a sixth of it.
+int InkBands(const QImage& image, const QColor& ground, int pitch) {
+  std::vector<std::pair<int, int>> runs;  // first row, row past the last
   for (int y = 0; y < image.height(); ++y) {
     bool ink = false;
     for (int x = 0; x < image.width() && !ink; ++x) {
       ink = ContrastRatio(image.pixelColor(x, y), ground) >= 1.5;
     }
-    if (ink && !inBand) ++bands;
-    inBand = ink;
+    if (!ink) continue;
+    if (!runs.empty() && runs.back().second == y) {
+      runs.back().second = y + 1;
+    } else {
+      runs.emplace_back(y, y + 1);
+    }
+  }
+  int bands = 0;
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    const bool thin = runs[i].second - runs[i].first < pitch / 4;
+    const bool onTheNext = i + 1 < runs.size() && runs[i + 1].first - runs[i].second < pitch / 6;
+    if (!(thin && onTheNext)) ++bands;
   }
   return bands;
+}
+
+// Whether the language's characters take about two Latin letters' width each.
+bool WrittenWide() {
+  const QLocale::Language language = QLocale::system().language();
+  return language == QLocale::Chinese || language == QLocale::Japanese;
 }
 
 }  // namespace
@@ -127,7 +148,7 @@ void TestTooltips::tooltipReadsInLines() {
                           .arg(tip->width())
                           .arg(third)));
   // About 60 characters: no more than 60 that average, however narrow
-  // (Latin letters and digits); Chinese characters take about two each.
+  // (Latin letters and digits); Chinese and Japanese characters take about two each.
   const int averageWidth = QFontMetrics(tip->font()).averageCharWidth();
   for (const QString& line : lines) {
     const int width = QFontMetrics(tip->font()).horizontalAdvance(line);
@@ -136,7 +157,7 @@ void TestTooltips::tooltipReadsInLines() {
   // A long text on a screen with room fills its lines to about 60.
   const bool roomFor60 = third > 64 * averageWidth;
   if (roomFor60 && QFontMetrics(tip->font()).horizontalAdvance(plain) > 120 * averageWidth) {
-    QVERIFY2(longest >= (QLocale::system().language() == QLocale::Chinese ? 20 : 45),
+    QVERIFY2(longest >= (WrittenWide() ? 20 : 45),
              qPrintable(QString::number(longest)));
   }
 
@@ -146,7 +167,8 @@ void TestTooltips::tooltipReadsInLines() {
   const QRect inside = tip->contentsRect().marginsRemoved(QMargins(margin, margin, margin, margin));
   const QImage shot = tip->grab(inside).toImage();
   const QColor ground = tip->palette().color(QPalette::ToolTipBase);
-  QCOMPARE(InkBands(shot, ground), lines.size());
+  const int pitch = static_cast<int>(shot.height() / lines.size());
+  QCOMPARE(InkBands(shot, ground, pitch), lines.size());
 }
 
 BYTELOOM_GUI_TEST(TestTooltips)

@@ -14,10 +14,12 @@ namespace byteloom {
 
 const MessageLanguage* UserMessageLanguage() {
   // Chosen once: the environment does not change while the command line speaks.
-  static const MessageLanguage* const language = [] {
+  static const MessageLanguage* const language = []() -> const MessageLanguage* {
+    const LocaleVariables variables = LocaleVariablesOfProcess();
+    if (!TerminalTextIsUtf8(variables)) return nullptr;
     std::vector<std::string_view> offered;
     for (const MessageLanguage& language : kMessageLanguages) offered.push_back(language.name);
-    const std::optional<std::string_view> chosen = ChooseLanguage(LocaleVariablesOfProcess(), offered);
+    const std::optional<std::string_view> chosen = ChooseLanguage(variables, offered);
     const auto found = std::ranges::find(kMessageLanguages, chosen, &MessageLanguage::name);
     return chosen && found != kMessageLanguages.end() ? &*found : nullptr;
   }();
