@@ -40,6 +40,10 @@ INSTANTIATE_TEST_SUITE_P(
         Entry{"Ideographs", "--a", 60, "一二三四五六七八九十一二三四五六七八",
               "  --a                                                          一二三四五六七八九十一二三四五六\n"
               "                                                               七八\n"},
+        // A no-break space holds its neighbours on one line.
+        Entry{"NoBreakSpaces", "--a", 60, "abc def\u202F: ghi\u00A0jkl",
+              "  --a                                                          abc def\u202F:\n"
+              "                                                               ghi\u00A0jkl\n"},
         Entry{"LineBreak", "--a", 8, "first\nsecond",
               "  --a      first\n"
               "           second\n"},

@@ -19,10 +19,11 @@ void AppendEncoded(std::string& out, std::u32string_view text) {
   for (const char32_t c : text) AppendUtf8(out, c);
 }
 
-// Unicode's white space, where a line may break.
+// Unicode's white space where a line may break: not the no-break spaces
+// (U+00A0, U+2007, U+202F), which French puts before its colons.
 bool IsSpace(char32_t c) {
-  return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
+  return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0x1680 ||
+         (c >= 0x2000 && c <= 0x200A && c != 0x2007) || c == 0x2028 || c == 0x2029 ||
          c == 0x205F || c == 0x3000;
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "cpp_literal.h"
+#include "unicode_text.h"
 
 namespace {
 
@@ -33,10 +34,12 @@ std::string Unescaped(std::string_view text) {
     }
     const std::string entity(text.substr(at + 1, end - at - 1));
     at = end;
+    // A character reference is a code point, written out in UTF-8 (lupdate
+    // writes the no-break spaces so: &#xa0;, &#x202f;).
     if (entity.starts_with("#x")) {
-      out += static_cast<char>(std::stoi(entity.substr(2), nullptr, 16));
+      byteloom::AppendUtf8(out, static_cast<char32_t>(std::stoul(entity.substr(2), nullptr, 16)));
     } else if (entity.starts_with('#')) {
-      out += static_cast<char>(std::stoi(entity.substr(1)));
+      byteloom::AppendUtf8(out, static_cast<char32_t>(std::stoul(entity.substr(1))));
     } else {
       const auto named = std::ranges::find(kNamed, entity, &std::pair<std::string_view, char>::first);
       if (named == std::end(kNamed)) throw std::runtime_error("unknown entity &" + entity + ";");
