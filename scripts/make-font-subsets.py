@@ -158,6 +158,9 @@ def subset_font(source, font_number, characters, family, note, built_on=None, ke
     # The source's own time stamps are kept, or those of the day built_on
     # names, so the output depends on the inputs only.
     font = TTFont(str(source), fontNumber=font_number, lazy=False, recalcTimestamp=False)
+    # Variation sequences (IPAex's format 14 mapping) are no text the window
+    # draws; fontTools releases keep or drop them and their glyphs unalike.
+    font["cmap"].tables = [table for table in font["cmap"].tables if table.format != 14]
     options = subset.Options()
     options.font_number = font_number
     options.notdef_outline = True

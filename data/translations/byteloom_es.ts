@@ -514,38 +514,44 @@ Inicie Byteloom desde una sesión de escritorio o con Xvfb.
         <translation>menos %1</translation>
     </message>
     <message>
-        <location filename="../../src/window/help/hover_help.cpp" line="56"/>
+        <location filename="../../src/window/help/hover_help.cpp" line="47"/>
+        <source>.</source>
+        <extracomment>The decimal point of a reading such as 8.45 as a screen reader should hear it: the language&apos;s own separator (&quot;,&quot;) where its voice drops &quot;.&quot; or misreads it, or a word for it.</extracomment>
+        <translation>,</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/help/hover_help.cpp" line="65"/>
         <source>%1 with payload %2</source>
         <extracomment>How a screen reader hears a NaN: %1 is &quot;nan&quot;, %2 its payload&apos;s hexadecimal digits said one by one.</extracomment>
         <translation>%1 con carga útil %2</translation>
     </message>
     <message>
-        <location filename="../../src/window/help/hover_help.cpp" line="66"/>
+        <location filename="../../src/window/help/hover_help.cpp" line="75"/>
         <source>%1 times 10 to the power %2</source>
         <extracomment>How a screen reader hears a reading with an exponent: %1 times 10 to the power %2.</extracomment>
         <translation>%1 por 10 elevado a %2</translation>
     </message>
     <message>
-        <location filename="../../src/window/help/hover_help.cpp" line="94"/>
+        <location filename="../../src/window/help/hover_help.cpp" line="104"/>
         <source>Click: selects digits %1 to %2 of the %3 field.
 Double click: selects digits %4 to %5, the half that holds them.</source>
         <translation>Clic: selecciona los dígitos %1 a %2 del campo %3.
 Doble clic: selecciona los dígitos %4 a %5, la mitad que los contiene.</translation>
     </message>
     <message>
-        <location filename="../../src/window/help/hover_help.cpp" line="111"/>
+        <location filename="../../src/window/help/hover_help.cpp" line="121"/>
         <source>Digits %1 to %2: %3, the 16-bit %4 value %5; digits %6 to %7: %8, the 32-bit %4 value %9.</source>
         <extracomment>%3 and %8 are the digits as the field shows them, %5 and %9 what they hold as unsigned integers; %4 is the field&apos;s byte order.</extracomment>
         <translation>Dígitos %1 a %2: %3, que en %4 de 16 bits vale %5; dígitos %6 a %7: %8, que en %4 de 32 bits vale %9.</translation>
     </message>
     <message>
-        <location filename="../../src/window/help/hover_help.cpp" line="126"/>
+        <location filename="../../src/window/help/hover_help.cpp" line="136"/>
         <source>The 16-bit value in binary: %1; the 32-bit value read as binary32: %2.</source>
         <extracomment>%1 is the cell&apos;s 16-bit value in binary, %2 its half&apos;s 32-bit value read as an IEEE-754 binary32 floating-point number.</extracomment>
         <translation>El valor de 16 bits en binario: %1; el valor de 32 bits leído como binary32: %2.</translation>
     </message>
     <message>
-        <location filename="../../src/window/help/hover_help.cpp" line="137"/>
+        <location filename="../../src/window/help/hover_help.cpp" line="147"/>
         <source>Unsigned: %1; read as binary64: %2.</source>
         <extracomment>%1 is the value as an unsigned decimal, %2 its 64 bits read as an IEEE-754 binary64 floating-point number.</extracomment>
         <translation>Sin signo: %1; leído como binary64: %2.</translation>
@@ -724,6 +730,12 @@ FF00000000000000 es 255; FFFFFFFFFFFFFFFF es -1.</translation>
         <source>, then </source>
         <extracomment>Between the zeros counted and the digits said one by one.</extracomment>
         <translation>, luego </translation>
+    </message>
+    <message>
+        <location filename="../../src/window/spoken/spoken_digits.cpp" line="20"/>
+        <source>A</source>
+        <extracomment>The hexadecimal letters (of A to F) that the language&apos;s voice reads as a word when another digit follows them, written together: each then takes a comma behind it. English reads a lone A as the article; Portuguese reads E as &quot;and&quot; (&quot;AE&quot;).</extracomment>
+        <translation>A</translation>
     </message>
 </context>
 <context>

@@ -515,38 +515,44 @@ Lancez Byteloom depuis une session de bureau, ou sous Xvfb.
         <translation>moins %1</translation>
     </message>
     <message>
-        <location filename="../../src/window/help/hover_help.cpp" line="56"/>
+        <location filename="../../src/window/help/hover_help.cpp" line="47"/>
+        <source>.</source>
+        <extracomment>The decimal point of a reading such as 8.45 as a screen reader should hear it: the language&apos;s own separator (&quot;,&quot;) where its voice drops &quot;.&quot; or misreads it, or a word for it.</extracomment>
+        <translation>,</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/help/hover_help.cpp" line="65"/>
         <source>%1 with payload %2</source>
         <extracomment>How a screen reader hears a NaN: %1 is &quot;nan&quot;, %2 its payload&apos;s hexadecimal digits said one by one.</extracomment>
         <translation>%1 avec charge utile %2</translation>
     </message>
     <message>
-        <location filename="../../src/window/help/hover_help.cpp" line="66"/>
+        <location filename="../../src/window/help/hover_help.cpp" line="75"/>
         <source>%1 times 10 to the power %2</source>
         <extracomment>How a screen reader hears a reading with an exponent: %1 times 10 to the power %2.</extracomment>
         <translation>%1 fois 10 puissance %2</translation>
     </message>
     <message>
-        <location filename="../../src/window/help/hover_help.cpp" line="94"/>
+        <location filename="../../src/window/help/hover_help.cpp" line="104"/>
         <source>Click: selects digits %1 to %2 of the %3 field.
 Double click: selects digits %4 to %5, the half that holds them.</source>
         <translation>Clic&#x202f;: sélectionne les chiffres %1 à %2 du champ %3.
 Double clic&#x202f;: sélectionne les chiffres %4 à %5, la moitié qui les contient.</translation>
     </message>
     <message>
-        <location filename="../../src/window/help/hover_help.cpp" line="111"/>
+        <location filename="../../src/window/help/hover_help.cpp" line="121"/>
         <source>Digits %1 to %2: %3, the 16-bit %4 value %5; digits %6 to %7: %8, the 32-bit %4 value %9.</source>
         <extracomment>%3 and %8 are the digits as the field shows them, %5 and %9 what they hold as unsigned integers; %4 is the field&apos;s byte order.</extracomment>
         <translation>Chiffres %1 à %2&#x202f;: %3, soit %5 en 16 bits %4&#x202f;; chiffres %6 à %7&#x202f;: %8, soit %9 en 32 bits %4.</translation>
     </message>
     <message>
-        <location filename="../../src/window/help/hover_help.cpp" line="126"/>
+        <location filename="../../src/window/help/hover_help.cpp" line="136"/>
         <source>The 16-bit value in binary: %1; the 32-bit value read as binary32: %2.</source>
         <extracomment>%1 is the cell&apos;s 16-bit value in binary, %2 its half&apos;s 32-bit value read as an IEEE-754 binary32 floating-point number.</extracomment>
         <translation>La valeur sur 16 bits en binaire&#x202f;: %1&#x202f;; la valeur sur 32 bits lue en binary32&#x202f;: %2.</translation>
     </message>
     <message>
-        <location filename="../../src/window/help/hover_help.cpp" line="137"/>
+        <location filename="../../src/window/help/hover_help.cpp" line="147"/>
         <source>Unsigned: %1; read as binary64: %2.</source>
         <extracomment>%1 is the value as an unsigned decimal, %2 its 64 bits read as an IEEE-754 binary64 floating-point number.</extracomment>
         <translation>Non signé&#x202f;: %1, lu en binary64&#x202f;: %2.</translation>
@@ -725,6 +731,12 @@ FF00000000000000 vaut 255&#x202f;; FFFFFFFFFFFFFFFF vaut -1.</translation>
         <source>, then </source>
         <extracomment>Between the zeros counted and the digits said one by one.</extracomment>
         <translation>, puis </translation>
+    </message>
+    <message>
+        <location filename="../../src/window/spoken/spoken_digits.cpp" line="20"/>
+        <source>A</source>
+        <extracomment>The hexadecimal letters (of A to F) that the language&apos;s voice reads as a word when another digit follows them, written together: each then takes a comma behind it. English reads a lone A as the article; Portuguese reads E as &quot;and&quot; (&quot;AE&quot;).</extracomment>
+        <translation>A</translation>
     </message>
 </context>
 <context>

@@ -510,38 +510,44 @@ Start Byteloom from a desktop session, or under Xvfb.
         <translation>負 %1</translation>
     </message>
     <message>
-        <location filename="../../src/window/help/hover_help.cpp" line="56"/>
+        <location filename="../../src/window/help/hover_help.cpp" line="47"/>
+        <source>.</source>
+        <extracomment>The decimal point of a reading such as 8.45 as a screen reader should hear it: the language&apos;s own separator (&quot;,&quot;) where its voice drops &quot;.&quot; or misreads it, or a word for it.</extracomment>
+        <translation>.</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/help/hover_help.cpp" line="65"/>
         <source>%1 with payload %2</source>
         <extracomment>How a screen reader hears a NaN: %1 is &quot;nan&quot;, %2 its payload&apos;s hexadecimal digits said one by one.</extracomment>
         <translation>%1，酬載為 %2</translation>
     </message>
     <message>
-        <location filename="../../src/window/help/hover_help.cpp" line="66"/>
+        <location filename="../../src/window/help/hover_help.cpp" line="75"/>
         <source>%1 times 10 to the power %2</source>
         <extracomment>How a screen reader hears a reading with an exponent: %1 times 10 to the power %2.</extracomment>
         <translation>%1 乘以 10 的 %2 次方</translation>
     </message>
     <message>
-        <location filename="../../src/window/help/hover_help.cpp" line="94"/>
+        <location filename="../../src/window/help/hover_help.cpp" line="104"/>
         <source>Click: selects digits %1 to %2 of the %3 field.
 Double click: selects digits %4 to %5, the half that holds them.</source>
         <translation>按一下：選取%3欄位的第 %1 至 %2 位數字。
 按兩下：選取包含它們的半段，即第 %4 至 %5 位。</translation>
     </message>
     <message>
-        <location filename="../../src/window/help/hover_help.cpp" line="111"/>
+        <location filename="../../src/window/help/hover_help.cpp" line="121"/>
         <source>Digits %1 to %2: %3, the 16-bit %4 value %5; digits %6 to %7: %8, the 32-bit %4 value %9.</source>
         <extracomment>%3 and %8 are the digits as the field shows them, %5 and %9 what they hold as unsigned integers; %4 is the field&apos;s byte order.</extracomment>
         <translation>第 %1 至 %2 位：%3，按%4讀作 16 位元整數為 %5；第 %6 至 %7 位：%8，按%4讀作 32 位元整數為 %9。</translation>
     </message>
     <message>
-        <location filename="../../src/window/help/hover_help.cpp" line="126"/>
+        <location filename="../../src/window/help/hover_help.cpp" line="136"/>
         <source>The 16-bit value in binary: %1; the 32-bit value read as binary32: %2.</source>
         <extracomment>%1 is the cell&apos;s 16-bit value in binary, %2 its half&apos;s 32-bit value read as an IEEE-754 binary32 floating-point number.</extracomment>
         <translation>16 位元整數的二進位：%1；32 位元整數按 binary32 讀作 %2。</translation>
     </message>
     <message>
-        <location filename="../../src/window/help/hover_help.cpp" line="137"/>
+        <location filename="../../src/window/help/hover_help.cpp" line="147"/>
         <source>Unsigned: %1; read as binary64: %2.</source>
         <extracomment>%1 is the value as an unsigned decimal, %2 its 64 bits read as an IEEE-754 binary64 floating-point number.</extracomment>
         <translation>無號數：%1；按 binary64 讀作 %2。</translation>
@@ -719,6 +725,12 @@ FF00000000000000 即 255；FFFFFFFFFFFFFFFF 即 -1。</translation>
         <source>, then </source>
         <extracomment>Between the zeros counted and the digits said one by one.</extracomment>
         <translation>，然後 </translation>
+    </message>
+    <message>
+        <location filename="../../src/window/spoken/spoken_digits.cpp" line="20"/>
+        <source>A</source>
+        <extracomment>The hexadecimal letters (of A to F) that the language&apos;s voice reads as a word when another digit follows them, written together: each then takes a comma behind it. English reads a lone A as the article; Portuguese reads E as &quot;and&quot; (&quot;AE&quot;).</extracomment>
+        <translation>A</translation>
     </message>
 </context>
 <context>

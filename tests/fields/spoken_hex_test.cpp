@@ -64,6 +64,34 @@ INSTANTIATE_TEST_SUITE_P(
         SpokenCase{"SurrogatePairStaysWhole", u"1\U0001F600", 0, u"1 \U0001F600", 0}),
     [](const testing::TestParamInfo<SpokenCase>& info) { return info.param.name; });
 
+// The letters a language's voice takes for words, each paused after.
+struct PausedCase {
+  std::string name;
+  std::u16string hex;
+  std::u16string pausedLetters;
+  std::u16string digits;
+  friend void PrintTo(const PausedCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class PausedLettersTest : public testing::TestWithParam<PausedCase> {};
+
+TEST_P(PausedLettersTest, PausesAfterTheLanguagesLetters) {
+  const PausedCase& c = GetParam();
+  const std::u16string digits = SpeakHex(c.hex, c.pausedLetters).digits;
+  EXPECT_EQ(digits, c.digits) << test_support::Escaped(digits);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, PausedLettersTest,
+    testing::Values(
+        // Portuguese reads a lone E before a word as "and", and A as the article.
+        PausedCase{"EAndA", u"CDEFBEEF", u"AE", u"C D E, F, B E, E, F"},
+        PausedCase{"ELastInItsGroup", u"ABCE", u"AE", u"A, B C E"},
+        PausedCase{"NoLetterPaused", u"ABCD", u"", u"A B C D"},
+        // Letters are paused upper case, however the field holds them.
+        PausedCase{"LowerCaseTyped", u"cdef", u"AE", u"C D E, F"}),
+    [](const testing::TestParamInfo<PausedCase>& info) { return info.param.name; });
+
 // The parts put together in the listener's words: the counts, then the digits.
 struct SpokenTextCase {
   std::string name;

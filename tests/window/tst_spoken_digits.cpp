@@ -109,6 +109,7 @@ class TestSpokenDigits : public QObject {
   void noHexadecimalTextIsHeardAsANumber();
   void readingsKeySaysANansPayloadAsDigits_data();
   void readingsKeySaysANansPayloadAsDigits();
+  void readingsKeySaysTheDecimalPoint();
 
  private:
   // The announcement each action makes, and nothing else said meanwhile.
@@ -200,6 +201,25 @@ void TestSpokenDigits::readingsKeySaysANansPayloadAsDigits() {
   QVERIFY2(text.contains(QStringLiteral("nan")), qPrintable(said));
   const QStringList failures = HeardAsNumbers({text});
   QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+}
+
+// Alt+R says 1.5 with something for its point: not the 1 and 5 that a voice
+// makes of it when it drops a point it does not read (Portuguese, Japanese).
+void TestSpokenDigits::readingsKeySaysTheDecimalPoint() {
+  if (Voice() == QLatin1String("cmn")) {
+    QSKIP("espeak-ng's Mandarin voice has no word for 点 and drops any point: its limit, not "
+          "the text's");
+  }
+  LineField* field = form_->edtHex;
+  field->ReplaceContent(u"3FF8000000000000");  // 1.5 as binary64
+  field->setFocus(Qt::MouseFocusReason);
+  Said([field] { QTest::keyClick(field, Qt::Key_Return); });
+  const QString said = Said([field] { QTest::keyClick(field, Qt::Key_R, Qt::AltModifier); });
+  const QString point = QCoreApplication::translate("HoverHelp", ".");
+  const QString fraction = QStringLiteral("1%15").arg(point);
+  QVERIFY2(said.contains(fraction), qPrintable(said));
+  const QString apart = QString(said).replace(fraction, QStringLiteral("1 5"));
+  QVERIFY2(Phonemes({said}) != Phonemes({apart}), qPrintable(said + ": " + Phonemes({said})));
 }
 
 QString TestSpokenDigits::Said(const std::function<void()>& action) {

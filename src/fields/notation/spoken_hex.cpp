@@ -25,7 +25,7 @@ void AppendZeros(std::u16string& text, std::size_t zeros, const SpokenHexWords& 
 
 }  // namespace
 
-SpokenHex SpeakHex(std::u16string_view hex) {
+SpokenHex SpeakHex(std::u16string_view hex, std::u16string_view pausedLetters) {
   std::u32string characters;
   for (std::size_t at = 0; at < hex.size();) characters += UpperCase(NextFromUtf16(hex, at));
 
@@ -40,7 +40,10 @@ SpokenHex SpeakHex(std::u16string_view hex) {
   for (std::size_t i = spoken.leadingZeros; i < end; ++i) {
     if (i > spoken.leadingZeros) {
       const bool groupEnds = i % kGroupSize == 0;
-      spoken.digits += groupEnds || characters[i - 1] == U'A' ? u", " : u" ";
+      const char32_t before = characters[i - 1];
+      const bool paused = before < 0x80 && pausedLetters.find(static_cast<char16_t>(before)) !=
+                                               std::u16string_view::npos;
+      spoken.digits += groupEnds || paused ? u", " : u" ";
     }
     AppendUtf16(spoken.digits, characters[i]);
   }
@@ -48,7 +51,7 @@ SpokenHex SpeakHex(std::u16string_view hex) {
 }
 
 std::u16string SpokenHexText(std::u16string_view hex, const SpokenHexWords& words) {
-  const SpokenHex spoken = SpeakHex(hex);
+  const SpokenHex spoken = SpeakHex(hex, words.pausedLetters);
   std::u16string text;
   AppendZeros(text, spoken.leadingZeros, words);
   if (!spoken.digits.empty()) AppendPart(text, spoken.digits, words);

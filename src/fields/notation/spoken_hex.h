@@ -26,18 +26,21 @@ struct SpokenHex {
 // character stands alone, upper case, separated by spaces; the text's groups
 // of 4 (counted from its first character, as the cells mark them) end in a
 // comma: "0123456789ABCDEF" gives "0 1 2 3, 4 5 6 7, 8 9 A, B, C D E F".
-// An A with a character behind it in its group takes a comma too, as English
-// synthesizers read a lone A before a word as the article. A text of zeros
-// alone is all leading zeros.
-SpokenHex SpeakHex(std::u16string_view hex);
+// A letter of `pausedLetters` with a character behind it in its group takes a
+// comma too: a voice reads it as a word of its language there (English the
+// article a, Portuguese the conjunction e). A text of zeros alone is all
+// leading zeros.
+SpokenHex SpeakHex(std::u16string_view hex, std::u16string_view pausedLetters = u"A");
 
 // The words a spoken text is put together with, in the listener's language:
 // `zeros` words a run of that many zeros (a function, as the noun's form
 // follows the count in many languages: 4 нуля but 5 нулей), `then` stands
-// between the parts. The window gives them in the user's language.
+// between the parts, and `pausedLetters` are the letters its voice takes for
+// words (SpeakHex). The window gives them in the user's language.
 struct SpokenHexWords {
   std::function<std::u16string(std::size_t count)> zeros;
   std::u16string_view then;
+  std::u16string_view pausedLetters = u"A";
 };
 
 // `hex` as a synthesizer should read it, in those words: "12 zeros, then

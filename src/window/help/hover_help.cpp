@@ -38,6 +38,15 @@ QString SpokenMinus(const QString& said) {
   return QCoreApplication::translate("HoverHelp", "minus %1").arg(said);
 }
 
+// A decimal fraction's point as the language's voice reads it: many drop a
+// bare "." or say another word for it, and 8.45 would be heard as 845.
+QString WithSpokenPoint(QString number) {
+  //: The decimal point of a reading such as 8.45 as a screen reader should
+  //: hear it: the language's own separator (",") where its voice drops "."
+  //: or misreads it, or a word for it.
+  return number.replace(QLatin1Char('.'), QCoreApplication::translate("HoverHelp", "."));
+}
+
 // A floating-point reading: as written, or as a screen reader should hear
 // it: its signs said as words, an exponent as a power of ten ("1.26 times 10
 // to the power minus 321"), a NaN's payload digit by digit ("nan with
@@ -47,7 +56,7 @@ QString FloatDigits(const std::string& text, DigitsFor digitsFor) {
   if (digitsFor == DigitsFor::Sight) return shown;
   const bool negative = shown.startsWith(QLatin1Char('-'));
   if (negative) shown.remove(0, 1);
-  QString said = shown;
+  QString said = WithSpokenPoint(shown);
   const qsizetype payload = shown.indexOf(QLatin1String("(0x"));
   const qsizetype exponent = shown.indexOf(QLatin1Char('e'));
   if (payload >= 0) {
@@ -64,7 +73,8 @@ QString FloatDigits(const std::string& text, DigitsFor digitsFor) {
     //: How a screen reader hears a reading with an exponent: %1 times 10 to
     //: the power %2.
     said = QCoreApplication::translate("HoverHelp", "%1 times 10 to the power %2")
-               .arg(shown.left(exponent), negativePower ? SpokenMinus(power) : power);
+               .arg(WithSpokenPoint(shown.left(exponent)),
+                    negativePower ? SpokenMinus(power) : power);
   }
   return negative ? SpokenMinus(said) : said;
 }

@@ -13,6 +13,11 @@ namespace {
 constexpr const char* kZeros = QT_TRANSLATE_N_NOOP("SpokenDigits", "%n zeros");
 //: Between the zeros counted and the digits said one by one.
 constexpr const char* kThen = QT_TRANSLATE_NOOP("SpokenDigits", ", then ");
+//: The hexadecimal letters (of A to F) that the language's voice reads as a
+//: word when another digit follows them, written together: each then takes a
+//: comma behind it. English reads a lone A as the article; Portuguese reads E
+//: as "and" ("AE").
+constexpr const char* kPausedLetters = QT_TRANSLATE_NOOP("SpokenDigits", "A");
 
 std::u16string CountedZeros(std::size_t count) {
   return QCoreApplication::translate("SpokenDigits", kZeros, nullptr, static_cast<int>(count))
@@ -24,7 +29,10 @@ std::u16string CountedZeros(std::size_t count) {
 QString SpokenDigits(const QString& hex) {
   const std::u16string then =
       QCoreApplication::translate("SpokenDigits", kThen).toStdU16String();
-  return QString::fromStdU16String(SpokenHexText(hex.toStdU16String(), {CountedZeros, then}));
+  const std::u16string paused =
+      QCoreApplication::translate("SpokenDigits", kPausedLetters).toStdU16String();
+  return QString::fromStdU16String(
+      SpokenHexText(hex.toStdU16String(), {CountedZeros, then, paused}));
 }
 
 }  // namespace byteloom
