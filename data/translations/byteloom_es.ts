@@ -735,7 +735,7 @@ FF00000000000000 es 255; FFFFFFFFFFFFFFFF es -1.</translation>
         <location filename="../../src/window/spoken/spoken_digits.cpp" line="20"/>
         <source>A</source>
         <extracomment>The hexadecimal letters (of A to F) that the language&apos;s voice reads as a word when another digit follows them, written together: each then takes a comma behind it. English reads a lone A as the article; Portuguese reads E as &quot;and&quot; (&quot;AE&quot;).</extracomment>
-        <translation>A</translation>
+        <translation>AE</translation>
     </message>
 </context>
 <context>
