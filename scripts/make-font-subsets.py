@@ -84,16 +84,17 @@ LANGUAGE_FACES_CHANGED_ON = "2027-01-04"
 ARROWS_CHANGED_ON = "2027-01-04"
 
 # The languages drawn in a face of their own: source face, its number in its
-# collection, family, the note its name table carries, whether the source's
-# embedded bitmaps are kept.
+# collection, family (the window finds it as "Byteloom Language LANG" in
+# ByteloomLanguage-LANG.ttf), the note its name table carries, whether the
+# source's embedded bitmaps are kept.
 LANGUAGE_FACES = {
-    "ja": (IPAEX_MINCHO, 0, "Byteloom Mincho",
+    "ja": (IPAEX_MINCHO, 0, "Byteloom Language ja",
            "Subset of IPAex Mincho (fonts-ipaexfont-mincho) holding the glyphs Byteloom's window "
            f"draws in Japanese; changed on {LANGUAGE_FACES_CHANGED_ON} by Byteloom's "
            "scripts/make-font-subsets.py: all other glyphs removed, family renamed. Under the IPA "
            "Font License (COPYRIGHT.IPAex).",
            False),
-    "zh_TW": (UMING, UMING_TW, "Byteloom Song TW",
+    "zh_TW": (UMING, UMING_TW, "Byteloom Language zh_TW",
               "Subset of AR PL UMing TW (fonts-arphic-uming) holding the glyphs Byteloom's window "
               f"draws in Traditional Chinese, outlines and embedded bitmaps; changed on "
               f"{LANGUAGE_FACES_CHANGED_ON} by Byteloom's "

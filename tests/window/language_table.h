@@ -193,7 +193,7 @@ inline const LanguageRow kLanguageRows[] = {
      .script = QChar::Script_Han,
      .toolkitSelectAll = "すべてを選択",
      .toolkitOk = "OK",
-     .languageFace = "Byteloom Mincho"},
+     .languageFace = "Byteloom Language ja"},
     // zh_TW
     // Traditional Chinese (Taiwan), under the same Mandarin voice, which says
     // digits written together with the same number words as for zh_CN: 萬 is
@@ -212,7 +212,7 @@ inline const LanguageRow kLanguageRows[] = {
      .script = QChar::Script_Han,
      .toolkitSelectAll = "全部選擇",
      .toolkitOk = "確定",
-     .languageFace = "Byteloom Song TW"},
+     .languageFace = "Byteloom Language zh_TW"},
 };
 
 // The row of the language the program speaks under this process's locale

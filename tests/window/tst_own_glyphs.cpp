@@ -81,6 +81,7 @@ class TestOwnGlyphs : public QObject {
 
  private:
   const byteloom::testing::LanguageRow* row_ = nullptr;
+  QStringList tooltipFamilies_;
   FormFixture form_;
 };
 
@@ -91,6 +92,10 @@ void TestOwnGlyphs::initTestCase() {
   QVERIFY2(row_ != nullptr && row_->toolkitOk != nullptr,
            qPrintable(QStringLiteral("no language row for ") + QLocale::system().name()));
   QVERIFY(QLocale::system().language() != QLocale::English);
+  // Resolved before the first form registers the built-in faces, as the
+  // window resolves the desktop's face: Qt 6.8 resolves a Japanese locale's
+  // general font to a registered Japanese face.
+  tooltipFamilies_ = DesktopFamiliesWithBuiltIn(row_->languageFace);
   for (const auto system : {QFontDatabase::SimplifiedChinese, QFontDatabase::TraditionalChinese,
                             QFontDatabase::Japanese}) {
     for (const QString& family : QFontDatabase::families(system)) {
@@ -101,7 +106,7 @@ void TestOwnGlyphs::initTestCase() {
 
 void TestOwnGlyphs::tooltipsHaveGlyphs() {
   const QFont font = QToolTip::font();
-  QCOMPARE(font.families(), DesktopFamiliesWithBuiltIn(row_->languageFace));
+  QCOMPARE(font.families(), tooltipFamilies_);
   QStringList texts;
   for (const auto& help : byteloom::hover::kFixedHelp) texts << byteloom::hover::FixedText(help);
   for (const auto& cell : byteloom::layout::kCells) {
@@ -123,7 +128,7 @@ void TestOwnGlyphs::contextMenuHasGlyphs() {
       if (!action->isSeparator()) entries << action->text();
     }
   });
-  QCOMPARE(font.families(), DesktopFamiliesWithBuiltIn(row_->languageFace));
+  QCOMPARE(font.families(), tooltipFamilies_);
   QVERIFY(entries.contains(QString::fromUtf8(row_->toolkitSelectAll)));  // in the language
   for (const QString& entry : entries) {
     QVERIFY2(Missing(entry, font).isEmpty(),

@@ -20,11 +20,16 @@ const QString kTranslations = QStringLiteral(":/byteloom/translations");
 // The language's name, as the translation files are named ("de", "zh_TW"),
 // among those built into the program; empty for English.
 QString ChosenLanguage() {
-  const QStringList files =
-      QDir(kTranslations).entryList({QStringLiteral("byteloom_*.qm")}, QDir::Files, QDir::Name);
+  // Filtered by hand: a name filter would take the regular expression
+  // library into memory for it alone.
+  const QString prefix = QStringLiteral("byteloom_");
+  const QString suffix = QStringLiteral(".qm");
   std::vector<std::string> names;
-  for (const QString& file : files) {
-    names.push_back(file.mid(QStringLiteral("byteloom_").size()).chopped(3).toStdString());
+  for (const QString& file : QDir(kTranslations).entryList(QDir::Files, QDir::Name)) {
+    if (file.startsWith(prefix) && file.endsWith(suffix)) {
+      names.push_back(file.sliced(prefix.size(), file.size() - prefix.size() - suffix.size())
+                          .toStdString());
+    }
   }
   const std::vector<std::string_view> offered(names.begin(), names.end());
   const std::optional<std::string_view> chosen = ChooseLanguage(LocaleVariablesOfProcess(), offered);

@@ -18,31 +18,40 @@ namespace {
 const QString kSongFamily = QStringLiteral("Byteloom Song");
 const QString kArrowFamily = QStringLiteral("Byteloom Arrows");
 
-// Registers a face of the resources; its family, or empty if there is no such face.
-QString RegisterFace(const QString& file) {
-  const QResource face(file);
-  if (!face.isValid()) return {};
+void RegisterFace(const QString& file) {
   // The faces are read where the resources lie in the program's image: a
   // resource stored uncompressed comes without a copy, which loading the
   // file would make on the heap, the whole face at once.
-  const int id = QFontDatabase::addApplicationFontFromData(face.uncompressedData());
-  const QStringList families = QFontDatabase::applicationFontFamilies(id);
-  return families.isEmpty() ? QString() : families.constFirst();
+  QFontDatabase::addApplicationFontFromData(QResource(file).uncompressedData());
 }
 
-// Once per program, before the first font is made from them. A language
-// written in other forms than the Song face's (Japanese, Traditional Chinese)
-// has a face of its own, loaded for that language alone; its family, or empty.
-const QString& RegisterBuiltInFonts() {
-  static const QString languageFamily = [] {
+// A language written in other forms than the Song face's (Japanese,
+// Traditional Chinese) has a face of its own, ByteloomLanguage-LANG.ttf, of the
+// family "Byteloom Language LANG": its file and family, or empty ones.
+struct LanguageFace {
+  QString file;
+  QString family;
+};
+
+const LanguageFace& UserLanguageFace() {
+  static const LanguageFace face = []() -> LanguageFace {
+    const QString language = UserLanguageName();
+    const QString file = QStringLiteral(":/byteloom/fonts/ByteloomLanguage-%1.ttf").arg(language);
+    if (language.isEmpty() || !QResource(file).isValid()) return {};
+    return {file, QStringLiteral("Byteloom Language %1").arg(language)};
+  }();
+  return face;
+}
+
+// Once per program, before the first font is made from them; the language's
+// face for that language alone.
+void RegisterBuiltInFonts() {
+  [[maybe_unused]] static const bool registered = [] {
     RegisterFace(QStringLiteral(":/byteloom/fonts/ByteloomSong.ttf"));
     RegisterFace(QStringLiteral(":/byteloom/fonts/ByteloomArrows.ttf"));
-    const QString language = UserLanguageName();
-    return language.isEmpty()
-               ? QString()
-               : RegisterFace(QStringLiteral(":/byteloom/fonts/ByteloomLanguage-%1.ttf").arg(language));
+    if (!UserLanguageFace().file.isEmpty()) RegisterFace(UserLanguageFace().file);
+    return true;
   }();
-  return languageFamily;
 }
 
 QFont BuiltInFont(const QString& family, int pixels) {
@@ -85,9 +94,8 @@ QFont WithBuiltInFallback(QFont font) {
   // Serif" matches no face by itself, and Qt would take the next family for
   // all text.
   const QString face = QFontInfo(font).family();
-  const QString& languageFamily = RegisterBuiltInFonts();
   QStringList families{face};
-  if (!languageFamily.isEmpty()) families << languageFamily;
+  if (!UserLanguageFace().family.isEmpty()) families << UserLanguageFace().family;
   font.setFamilies(families << kSongFamily);
   return font;
 }

@@ -22,7 +22,8 @@ QFont FontFor(layout::FontRole role, qreal devicePixelRatio);
 QFont IndicatorFont();
 // `font` with the built-in faces after its own family, for the characters
 // that family lacks: the user's language's own face, where it has one, then
-// the Song face.
+// the Song face. It does not register the built-in faces: the first of the
+// fonts above does.
 QFont WithBuiltInFallback(QFont font);
 
 }  // namespace byteloom
