@@ -560,7 +560,7 @@ Doble clic: selecciona los dígitos %4 a %5, la mitad que los contiene.</transla
         <location filename="../../src/window/help/hover_help.h" line="31"/>
         <source>A signed 64-bit integer in decimal, from -9223372036854775808 to 9223372036854775807; Enter shows it in both hexadecimal fields.
 The minus sign cannot be typed: paste a negative number, or type it in hexadecimal (FFFFFFFFFFFFFFFF is -1).</source>
-        <translation>Entero de 64 bits con signo en decimal, de -9223372036854775808 a 9223372036854775807; Intro lo muestra en los dos campos hexadecimales.
+        <translation>Un entero de 64 bits con signo en decimal, de -9223372036854775808 a 9223372036854775807; Intro lo muestra en los dos campos hexadecimales.
 El signo menos no se puede teclear: pegue un número negativo o escríbalo en hexadecimal (FFFFFFFFFFFFFFFF es -1).</translation>
     </message>
     <message>
@@ -568,7 +568,7 @@ El signo menos no se puede teclear: pegue un número negativo o escríbalo en he
         <source>Up to 16 hexadecimal digits (0-9, A-F), most significant byte first; Enter shows the value in decimal and little-endian.
 A negative number starts with a digit from 8 to F: FFFFFFFFFFFFFFFF is -1.</source>
         <translation>Hasta 16 dígitos hexadecimales (0-9, A-F), con el byte más significativo primero; Intro muestra el valor en decimal y en little-endian.
-El primer dígito de un valor negativo va de 8 a F: FFFFFFFFFFFFFFFF es -1.</translation>
+Un número negativo empieza por un dígito de 8 a F: FFFFFFFFFFFFFFFF es -1.</translation>
     </message>
     <message>
         <location filename="../../src/window/help/hover_help.h" line="43"/>
@@ -625,7 +625,7 @@ FF00000000000000 es 255; FFFFFFFFFFFFFFFF es -1.</translation>
     <message>
         <location filename="../../src/window/layout/keyboard_table.h" line="138"/>
         <source>Keys: Enter converts; Backspace and Delete erase. To paste, press the Menu key (or right-click), then Paste; Shift+Insert pastes too, Ctrl+Insert copies, Shift+Delete cuts. Ctrl+C, Ctrl+V, Ctrl+X and Ctrl+Z do nothing here.</source>
-        <translation>Teclas: Intro convierte; Borrar y Suprimir eliminan. Para pegar, pulse la tecla Menú (o haga clic derecho) y luego Pegar; Mayúsculas+Insertar también pega, Control+Insertar copia la selección y Mayúsculas+Suprimir la corta. Control+C, Control+V, Control+X y Control+Z no hacen nada aquí.</translation>
+        <translation>Teclas: Intro convierte; Borrar y Suprimir eliminan. Para pegar, pulse la tecla Menú (o haga clic derecho) y luego Pegar; Mayúsculas+Insertar también pega, Control+Insertar copia, Mayúsculas+Suprimir corta. Control+C, Control+V, Control+X y Control+Z no hacen nada aquí.</translation>
     </message>
 </context>
 <context>
@@ -735,7 +735,7 @@ FF00000000000000 es 255; FFFFFFFFFFFFFFFF es -1.</translation>
         <location filename="../../src/window/spoken/spoken_digits.cpp" line="20"/>
         <source>A</source>
         <extracomment>The hexadecimal letters (of A to F) that the language&apos;s voice reads as a word when another digit follows them, written together: each then takes a comma behind it. English reads a lone A as the article; Portuguese reads E as &quot;and&quot; (&quot;AE&quot;).</extracomment>
-        <translation>A</translation>
+        <translation>AE</translation>
     </message>
 </context>
 <context>
