@@ -29,6 +29,8 @@ foreach(line IN LISTS lines)
       message(FATAL_ERROR "${ENTRY}: ${key}=${value} has no translation in ${ts}: mark it in "
                           "src/program/launcher_entry_texts.h, run lupdate and translate it")
     endif()
+    # The launcher entry is plain text, not XML.
+    xml_unescaped("${translated}" translated)
     string(APPEND written "${key}[${language}]=${translated}\n")
   endforeach()
 endforeach()

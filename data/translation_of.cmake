@@ -24,3 +24,14 @@ function(language_of ts out)
   string(REGEX REPLACE "^byteloom_" "" language "${language}")
   set(${out} "${language}" PARENT_SCOPE)
 endfunction()
+
+# xml_unescaped(TEXT OUT): TEXT with the XML entities a .ts file writes
+# (&lt; &gt; &quot; &apos; &amp;) as the characters they stand for.
+function(xml_unescaped text out)
+  string(REPLACE "&lt;" "<" text "${text}")
+  string(REPLACE "&gt;" ">" text "${text}")
+  string(REPLACE "&quot;" "\"" text "${text}")
+  string(REPLACE "&apos;" "'" text "${text}")
+  string(REPLACE "&amp;" "&" text "${text}")
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
