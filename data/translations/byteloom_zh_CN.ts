@@ -381,7 +381,8 @@ Start Byteloom from a desktop session, or under Xvfb.
         <location filename="../../src/window/layout/keyboard_table.h" line="134"/>
         <source>  Menu, Paste     paste through the context menu (Menu key), also under a
                   screen reader that takes Insert</source>
-        <translation>  菜单键，粘贴    用右键菜单（菜单键）中的“粘贴”粘贴，屏幕阅读器占用 Insert 键时也可用</translation>
+        <translation>  菜单键，粘贴    用右键菜单（菜单键）中的“粘贴”粘贴，屏幕阅读器占用
+                  Insert 键时也可用</translation>
     </message>
     <message>
         <location filename="../../src/window/layout/keyboard_table.h" line="147"/>

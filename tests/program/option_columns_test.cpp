@@ -36,14 +36,30 @@ INSTANTIATE_TEST_SUITE_P(
         Entry{"NoSpaces", "--a", 60, "abcdefghijklmnopqrstuvwxyz",
               "  --a                                                          abcdefghijklmnop\n"
               "                                                               qrstuvwxyz\n"},
-        // Each character counts one, however many bytes it takes.
+        // An ideograph takes two columns, as a terminal draws it, and a line
+        // may break between two of them, but not before closing punctuation.
         Entry{"Ideographs", "--a", 60, "一二三四五六七八九十一二三四五六七八",
-              "  --a                                                          一二三四五六七八九十一二三四五六\n"
+              "  --a                                                          一二三四五六七八\n"
+              "                                                               九十一二三四五六\n"
               "                                                               七八\n"},
+        Entry{"NoLineStartsWithClosingPunctuation", "--a", 60, "一二三四五六七八，九十",
+              "  --a                                                          一二三四五六七\n"
+              "                                                               八，九十\n"},
+        Entry{"IdeographsAndSpaces", "--a", 60, "ab 一二三四五六七八",
+              "  --a                                                          ab 一二三四五六\n"
+              "                                                               七八\n"},
+        // Each character counts its columns, however many bytes it takes; the
+        // one character left after a full line keeps a line of its own.
+        Entry{"AccentedLetters", "--a", 60, "ééééééééééééééééé",
+              "  --a                                                          éééééééééééééééé\n"
+              "                                                               é\n"},
         // A no-break space holds its neighbours on one line.
         Entry{"NoBreakSpaces", "--a", 60, "abc def\u202F: ghi\u00A0jkl",
               "  --a                                                          abc def\u202F:\n"
               "                                                               ghi\u00A0jkl\n"},
+        Entry{"OneLetterPastTheWidth", "--a", 60, "abcdefghijklmnopq",
+              "  --a                                                          abcdefghijklmnop\n"
+              "                                                               q\n"},
         Entry{"LineBreak", "--a", 8, "first\nsecond",
               "  --a      first\n"
               "           second\n"},

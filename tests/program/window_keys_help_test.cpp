@@ -53,8 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "  Alt+C、Alt+S    复制整个字段或其选中部分（相当于复制按钮）\n"
                  "在任意字段中：\n"
                  "  Alt+P           联系信息面板的按钮出现后，折叠或展开该面板\n"
-                 "  菜单键，粘贴    用右键菜单（菜单键）中的“粘贴”粘贴，屏幕阅读器占用 "
-                 "Insert 键时也可用\n"
+                 "  菜单键，粘贴    用右键菜单（菜单键）中的“粘贴”粘贴，屏幕阅读器占用\n"
+                 "                  Insert 键时也可用\n"
                  "  Shift+Insert    粘贴\n"
                  "  F1              屏幕阅读器读出该字段可用的按键"}),
     [](const auto& info) { return std::string(info.param.name); });

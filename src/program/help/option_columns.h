@@ -8,11 +8,13 @@
 
 namespace byteloom {
 
-// The whole line is at most 79 characters: two spaces, the names padded to
-// `namesWidth` and a space, then the description, broken after the last
-// space that fits (or where none does, at the width) and at each line break.
+// The whole line is at most 79 columns: two spaces, the names padded to
+// `namesWidth` and a space, then the description, broken at the last space
+// that fits, or between two wide characters (Chinese and Japanese have no
+// spaces), or where there is neither at the width, and at each line break.
 // Names longer than the column go on over the next lines. UTF-8 in and out;
-// each character counts one.
+// a wide character (an ideograph, kana) takes two columns, as a terminal
+// draws it, any other one.
 std::string OptionEntry(std::string_view names, std::size_t namesWidth,
                         std::string_view description);
 
