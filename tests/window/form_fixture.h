@@ -91,14 +91,13 @@ inline QPalette ThemePalette(const QColor& field, const QColor& window, const QC
   return palette;
 }
 
-// The families of the tooltips' and menus' font: the face of the desktop's
-// interface font, then the built-in faces: the language's own, if it has one,
-// and the Song face. (The offscreen platform's theme names no font for
-// tooltips or menus: they take the desktop's general font.)
-inline QStringList DesktopFamiliesWithBuiltIn(const char* languageFace = nullptr) {
-  QStringList families{QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family()};
-  if (languageFace != nullptr) families << QString::fromUtf8(languageFace);
-  return families << QStringLiteral("Byteloom Song");
+// The families of the tooltips' and menus' font in English: the face of the
+// desktop's interface font, then the built-in face. (The offscreen platform's
+// theme names no font for tooltips or menus: they take the desktop's general
+// font.)
+inline QStringList DesktopFamiliesWithBuiltIn() {
+  return {QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family(),
+          QStringLiteral("Byteloom Song")};
 }
 
 inline const layout::Component& ComponentNamed(std::string_view name) {

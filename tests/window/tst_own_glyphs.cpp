@@ -23,7 +23,6 @@
 #include "language_table.h"
 #include "look/fonts/fonts.h"
 
-using byteloom::testing::DesktopFamiliesWithBuiltIn;
 using byteloom::testing::FormFixture;
 using byteloom::testing::WithContextMenu;
 
@@ -64,6 +63,20 @@ QString Missing(const QString& text, const QFont& font) {
   return missing;
 }
 
+// Whether the families are a face of the desktop's, then the built-in faces:
+// the language's own, if it has one, then the Song face. The desktop's face
+// is the one the window resolved before it registered its own faces (Qt 6.8
+// resolves a Japanese locale's general font to a registered Japanese face
+// after), so it is checked for what it is, not by name.
+bool DesktopFaceThenBuiltIn(const QStringList& families, const char* languageFace) {
+  QStringList builtIn;
+  if (languageFace != nullptr) builtIn << QString::fromUtf8(languageFace);
+  builtIn << kBuiltInFamily;
+  return families.size() == builtIn.size() + 1 &&
+         !families.constFirst().startsWith(QStringLiteral("Byteloom")) &&
+         QFontDatabase::hasFamily(families.constFirst()) && families.mid(1) == builtIn;
+}
+
 }  // namespace
 
 class TestOwnGlyphs : public QObject {
@@ -81,7 +94,6 @@ class TestOwnGlyphs : public QObject {
 
  private:
   const byteloom::testing::LanguageRow* row_ = nullptr;
-  QStringList tooltipFamilies_;
   FormFixture form_;
 };
 
@@ -92,10 +104,6 @@ void TestOwnGlyphs::initTestCase() {
   QVERIFY2(row_ != nullptr && row_->toolkitOk != nullptr,
            qPrintable(QStringLiteral("no language row for ") + QLocale::system().name()));
   QVERIFY(QLocale::system().language() != QLocale::English);
-  // Resolved before the first form registers the built-in faces, as the
-  // window resolves the desktop's face: Qt 6.8 resolves a Japanese locale's
-  // general font to a registered Japanese face.
-  tooltipFamilies_ = DesktopFamiliesWithBuiltIn(row_->languageFace);
   for (const auto system : {QFontDatabase::SimplifiedChinese, QFontDatabase::TraditionalChinese,
                             QFontDatabase::Japanese}) {
     for (const QString& family : QFontDatabase::families(system)) {
@@ -106,7 +114,8 @@ void TestOwnGlyphs::initTestCase() {
 
 void TestOwnGlyphs::tooltipsHaveGlyphs() {
   const QFont font = QToolTip::font();
-  QCOMPARE(font.families(), tooltipFamilies_);
+  QVERIFY2(DesktopFaceThenBuiltIn(font.families(), row_->languageFace),
+           qPrintable(font.families().join(u',')));
   QStringList texts;
   for (const auto& help : byteloom::hover::kFixedHelp) texts << byteloom::hover::FixedText(help);
   for (const auto& cell : byteloom::layout::kCells) {
@@ -128,7 +137,8 @@ void TestOwnGlyphs::contextMenuHasGlyphs() {
       if (!action->isSeparator()) entries << action->text();
     }
   });
-  QCOMPARE(font.families(), tooltipFamilies_);
+  QVERIFY2(DesktopFaceThenBuiltIn(font.families(), row_->languageFace),
+           qPrintable(font.families().join(u',')));
   QVERIFY(entries.contains(QString::fromUtf8(row_->toolkitSelectAll)));  // in the language
   for (const QString& entry : entries) {
     QVERIFY2(Missing(entry, font).isEmpty(),
