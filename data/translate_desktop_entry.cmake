@@ -7,12 +7,7 @@
 
 include(${CMAKE_CURRENT_LIST_DIR}/translation_of.cmake)
 
-# The entry's lines as a list: its own semicolons (Keywords, Categories) held
-# apart from the list's while it is one.
-file(READ "${ENTRY}" text)
-string(REPLACE ";" "<semicolon>" text "${text}")
-string(REGEX REPLACE "\n$" "" text "${text}")
-string(REPLACE "\n" ";" lines "${text}")
+lines_of("${ENTRY}" lines)
 set(written "")
 foreach(line IN LISTS lines)
   string(REPLACE "<semicolon>" ";" line "${line}")
@@ -34,6 +29,4 @@ foreach(line IN LISTS lines)
     string(APPEND written "${key}[${language}]=${translated}\n")
   endforeach()
 endforeach()
-file(WRITE "${OUTPUT}.new" "${written}")
-file(COPY_FILE "${OUTPUT}.new" "${OUTPUT}" ONLY_IF_DIFFERENT)
-file(REMOVE "${OUTPUT}.new")
+write_if_changed("${OUTPUT}" "${written}")

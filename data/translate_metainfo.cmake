@@ -8,11 +8,7 @@
 
 include(${CMAKE_CURRENT_LIST_DIR}/translation_of.cmake)
 
-# The lines as a list: their own semicolons held apart from the list's.
-file(READ "${METAINFO}" text)
-string(REPLACE ";" "<semicolon>" text "${text}")
-string(REGEX REPLACE "\n$" "" text "${text}")
-string(REPLACE "\n" ";" lines "${text}")
+lines_of("${METAINFO}" lines)
 set(written "")
 foreach(line IN LISTS lines)
   string(REPLACE "<semicolon>" ";" line "${line}")
@@ -33,6 +29,4 @@ foreach(line IN LISTS lines)
     string(APPEND written "${indent}<${element} xml:lang=\"${language}\">${translated}</${element}>\n")
   endforeach()
 endforeach()
-file(WRITE "${OUTPUT}.new" "${written}")
-file(COPY_FILE "${OUTPUT}.new" "${OUTPUT}" ONLY_IF_DIFFERENT)
-file(REMOVE "${OUTPUT}.new")
+write_if_changed("${OUTPUT}" "${written}")

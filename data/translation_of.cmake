@@ -1,3 +1,5 @@
+# What the scripts that write the desktop's files from the translations share.
+
 # translation_of(TS CONTEXT SOURCE OUT): the finished translation of SOURCE in
 # CONTEXT of the Qt translation source TS, or "" if there is none. Both stay
 # as the .ts file writes them, XML entities and all.
@@ -34,4 +36,23 @@ function(xml_unescaped text out)
   string(REPLACE "&apos;" "'" text "${text}")
   string(REPLACE "&amp;" "&" text "${text}")
   set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+# lines_of(FILE OUT): the file's lines as a list, each of its own semicolons
+# held apart from the list's as "<semicolon>" while it is one: a caller's
+# loop puts them back with string(REPLACE "<semicolon>" ";" ...).
+function(lines_of path out)
+  file(READ "${path}" text)
+  string(REPLACE ";" "<semicolon>" text "${text}")
+  string(REGEX REPLACE "\n$" "" text "${text}")
+  string(REPLACE "\n" ";" lines "${text}")
+  set(${out} "${lines}" PARENT_SCOPE)
+endfunction()
+
+# write_if_changed(FILE TEXT): writes TEXT to FILE, leaving the file and its
+# time alone where it holds the same, so nothing rebuilds for it.
+function(write_if_changed path text)
+  file(WRITE "${path}.new" "${text}")
+  file(COPY_FILE "${path}.new" "${path}" ONLY_IF_DIFFERENT)
+  file(REMOVE "${path}.new")
 endfunction()
