@@ -112,7 +112,7 @@ fi
 
 dpkg-deb --field "$deb" Static-Built-Using >"$scratch/static-built-using"
 fonts_now=$(dpkg-query --showformat='${source:Package} (= ${source:Version}), ' \
-  --show fonts-arphic-uming fonts-dejavu-core)
+  --show fonts-arphic-uming fonts-dejavu-core fonts-ipaexfont-mincho)
 expect_equal "Static-Built-Using names the font packages the build took the fonts from" \
   "${fonts_now%, }" "$(cat "$scratch/static-built-using")"
 
