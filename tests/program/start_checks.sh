@@ -300,6 +300,14 @@ unreachable_display() {
     "^byteloom: no graphical display could be reached \(tried QT_QPA_PLATFORM=\"nonsense\"\)"
   run --
   expect "no display named at all" 1 "^$" "^byteloom: no graphical display found"
+  # The window's part words its message as the command line does: in the
+  # user's language, in English under a codeset other than UTF-8.
+  run LANG=de_DE.UTF-8 DISPLAY="$display" --
+  expect "DISPLAY naming no server, in German" 1 "^$" \
+    "^byteloom: keine grafische Anzeige erreichbar \(versucht: DISPLAY=\"$display\"\)"
+  run LANG=de_DE.ISO-8859-1 DISPLAY="$display" --
+  expect "DISPLAY naming no server, under a Latin-1 codeset" 1 "^$" \
+    "^byteloom: no graphical display could be reached \(tried DISPLAY=\"$display\"\)"
 }
 
 # Every message the command line says, in English and in Chinese, is the

@@ -72,6 +72,9 @@ void LoadUserLanguage() {
 }
 
 QString InUserLanguage(const char* context, const char* source) {
+  // Written to the terminal, which shows a translation garbled under a
+  // codeset other than UTF-8, as the command line's messages would be.
+  if (!TerminalTextIsUtf8(LocaleVariablesOfProcess())) return QString::fromUtf8(source);
   const QString translated = ProgramTranslator().translate(context, source);
   return translated.isEmpty() ? QString::fromUtf8(source) : translated;
 }

@@ -15,7 +15,8 @@ void LoadUserLanguage();
 // empty for English.
 QString UserLanguageName();
 
-// A text marked for translation in `context`, in the user's language. Needs no
+// A text marked for translation in `context`, in the user's language, for
+// the terminal: in English where its codeset is not UTF-8. Needs no
 // application object, so the command line and start-up failures speak it too.
 QString InUserLanguage(const char* context, const char* source);
 
