@@ -23,13 +23,6 @@ struct LocaleVariables {
 
 LocaleVariables LocaleVariablesOfProcess();
 
-// The first of `offered` (translations' names: "de", "pt_BR", "zh_TW") that a
-// name of the list matches, or none (English, the source). A name
-// "ll_TT.codeset@modifier" (or "ll-TT", any case) matches a translation of
-// language ll made for no territory in particular (de_AT reads "de"), or for
-// territory TT (pt_BR, not pt_PT, reads "pt_BR"); ll alone takes the first
-// translation of its language. Chinese is chosen by its script, named or
-// implied by the territory: Hant (TW, HK, MO) reads zh_TW, Hans zh_CN.
 // Whether the terminal's text is UTF-8, by the locale of its characters
 // (LC_ALL, LC_CTYPE or LANG, the first set): a name without a codeset, or with
 // UTF-8's ("de_DE.UTF-8", "de_DE.utf8"). A translation written out under
@@ -37,6 +30,13 @@ LocaleVariables LocaleVariablesOfProcess();
 // in ASCII, reads the same in every one of them.
 bool TerminalTextIsUtf8(const LocaleVariables& variables);
 
+// The first of `offered` (translations' names: "de", "pt_BR", "zh_TW") that a
+// name of the list matches, or none (English, the source). A name
+// "ll_TT.codeset@modifier" (or "ll-TT", any case) matches a translation of
+// language ll made for no territory in particular (de_AT reads "de"), or for
+// territory TT (pt_BR, not pt_PT, reads "pt_BR"); ll alone takes the first
+// translation of its language. Chinese is chosen by its script, named or
+// implied by the territory: Hant (TW, HK, MO) reads zh_TW, Hans zh_CN.
 std::optional<std::string_view> ChooseLanguage(const LocaleVariables& variables,
                                                std::span<const std::string_view> offered);
 

@@ -16,6 +16,9 @@ namespace byteloom {
 // shorter run is as quick to hear digit by digit.
 inline constexpr std::size_t kCountedZeroRun = 4;
 
+// English synthesizers read a lone A before a word as the article.
+inline constexpr std::u16string_view kEnglishPausedLetters = u"A";
+
 struct SpokenHex {
   std::size_t leadingZeros;   // to be said as a count; 0 when not counted
   std::u16string digits;      // what lies between, one character a word
@@ -30,7 +33,8 @@ struct SpokenHex {
 // comma too: a voice reads it as a word of its language there (English the
 // article a, Portuguese the conjunction e). A text of zeros alone is all
 // leading zeros.
-SpokenHex SpeakHex(std::u16string_view hex, std::u16string_view pausedLetters = u"A");
+SpokenHex SpeakHex(std::u16string_view hex,
+                   std::u16string_view pausedLetters = kEnglishPausedLetters);
 
 // The words a spoken text is put together with, in the listener's language:
 // `zeros` words a run of that many zeros (a function, as the noun's form
@@ -40,7 +44,7 @@ SpokenHex SpeakHex(std::u16string_view hex, std::u16string_view pausedLetters = 
 struct SpokenHexWords {
   std::function<std::u16string(std::size_t count)> zeros;
   std::u16string_view then;
-  std::u16string_view pausedLetters = u"A";
+  std::u16string_view pausedLetters = kEnglishPausedLetters;
 };
 
 // `hex` as a synthesizer should read it, in those words: "12 zeros, then

@@ -1,8 +1,8 @@
 #include "said.h"
 
+#include <algorithm>
 #include <clocale>
 #include <cstring>
-#include <algorithm>
 #include <optional>
 #include <string_view>
 #include <vector>

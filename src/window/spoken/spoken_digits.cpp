@@ -19,6 +19,10 @@ constexpr const char* kThen = QT_TRANSLATE_NOOP("SpokenDigits", ", then ");
 //: as "and" ("AE").
 constexpr const char* kPausedLetters = QT_TRANSLATE_NOOP("SpokenDigits", "A");
 
+std::u16string TranslatedWords(const char* english) {
+  return QCoreApplication::translate("SpokenDigits", english).toStdU16String();
+}
+
 std::u16string CountedZeros(std::size_t count) {
   return QCoreApplication::translate("SpokenDigits", kZeros, nullptr, static_cast<int>(count))
       .toStdU16String();
@@ -27,10 +31,8 @@ std::u16string CountedZeros(std::size_t count) {
 }  // namespace
 
 QString SpokenDigits(const QString& hex) {
-  const std::u16string then =
-      QCoreApplication::translate("SpokenDigits", kThen).toStdU16String();
-  const std::u16string paused =
-      QCoreApplication::translate("SpokenDigits", kPausedLetters).toStdU16String();
+  const std::u16string then = TranslatedWords(kThen);
+  const std::u16string paused = TranslatedWords(kPausedLetters);
   return QString::fromStdU16String(
       SpokenHexText(hex.toStdU16String(), {CountedZeros, then, paused}));
 }
